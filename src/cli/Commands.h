@@ -1,0 +1,8 @@
+#pragma once
+// The commands of orbisk-cli. Each returns the process exit code: 0 done,
+// 1 failed (with a message on standard error); usage faults throw UsageError.
+
+class CommandLine;
+
+int runExport(CommandLine& line);
+int runRender(CommandLine& line);

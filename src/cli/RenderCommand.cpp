@@ -1,0 +1,108 @@
+// orbisk-cli render: the three panels of a row as Save Image writes them.
+#include "cli/CommandLine.h"
+#include "cli/Commands.h"
+#include "cli/HeadlessRow.h"
+
+#include "engine/ColourSchemes.h"
+
+#include <QDir>
+#include <QSaveFile>
+
+#include <cstdio>
+#include <set>
+
+namespace {
+
+std::set<int> invertedPanels(const QString& list)
+{
+    std::set<int> panels;
+    for (const QString& item : list.split(',', Qt::SkipEmptyParts)) {
+        bool ok = false;
+        const int panel = item.trimmed().toInt(&ok);
+        if (!ok || panel < 0 || panel > 2)
+            throw UsageError(QStringLiteral("--invert takes panel numbers 0, 1 and 2, not \"%1\"").arg(item));
+        panels.insert(panel);
+    }
+    return panels;
+}
+
+// Inverts a panel as the panel menu's "Invert Image" does.
+void invertPanel(HeadlessRow& row, int panel)
+{
+    row.engine.SetInvert(panel, true);
+    if (panel == 0) row.source.invertColours();
+    else if (panel == 1) row.engine.RedrawFT(1, -1);
+    else row.engine.RedrawFT(0, -1);
+}
+
+bool savePicture(const QImage& picture, const QString& path, const char* format)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) return false;
+    if (!picture.save(&file, format)) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+} // namespace
+
+int runRender(CommandLine& line)
+{
+    const QString image = line.positional("IMAGE");
+    const QString out = line.value("--out");
+    if (out.isEmpty()) throw UsageError(QStringLiteral("render needs --out DIR"));
+    const int view = line.integer("--view", 0, 0, 4);
+    const QString scale = line.value("--scale", QStringLiteral("sqrt"));
+    if (scale != QLatin1String("sqrt") && scale != QLatin1String("linear"))
+        throw UsageError(QStringLiteral("--scale is sqrt or linear, not \"%1\"").arg(scale));
+    const bool hasFactor = line.has("--factor");
+    const double factor = line.real("--factor", 0, 0);
+    const int lut = line.integer("--lut", 0, 0, ColourSchemeCount - 1);
+    const bool lowPass = line.has("--lowpass"), highPass = line.has("--highpass");
+    if (lowPass && highPass) throw UsageError(QStringLiteral("--lowpass and --highpass exclude each other"));
+    const double radius = lowPass ? line.real("--lowpass", 0, 0) : line.real("--highpass", 0, 0);
+    const std::set<int> inverted = invertedPanels(line.value("--invert"));
+    const bool surface = line.flag("--surface");
+    const QString format = line.value("--format", QStringLiteral("bmp"));
+    if (format != QLatin1String("bmp") && format != QLatin1String("png"))
+        throw UsageError(QStringLiteral("--format is bmp or png, not \"%1\"").arg(format));
+    line.finish();
+
+    HeadlessRow row;
+    row.engine.SetLUT(1, ColourScheme(lut), true);
+    row.engine.SetFTView(view, true);
+    if (scale == QLatin1String("linear")) row.engine.SetScale(0);
+    if (lowPass || highPass) {
+        row.engine.SetFilterFT(lowPass ? 2 : 3);
+        row.engine.SetFilterRad(static_cast<float>(radius));
+    }
+    const QString error = row.load(image);
+    if (!error.isEmpty()) {
+        std::fprintf(stderr, "orbisk-cli: %s\n", qPrintable(error));
+        return 1;
+    }
+    if (hasFactor) row.engine.setIntFac(static_cast<float>(factor));
+    for (int panel : inverted) invertPanel(row, panel);
+    if (surface) row.engine.draw3DFT();
+
+    if (!QDir().mkpath(out)) {
+        std::fprintf(stderr, "orbisk-cli: cannot create the folder %s\n", qPrintable(out));
+        return 1;
+    }
+    const QByteArray fileFormat = format.toUpper().toLatin1();
+    const struct {
+        const char* name;
+        const PictureSurface& panel;
+    } panels[] = {{"source", row.source}, {"spectrum", row.spectrum}, {"reconstruction", row.reconstruction}};
+    for (const auto& p : panels) {
+        const QString path = QDir(out).filePath(QStringLiteral("%1.%2").arg(QLatin1String(p.name), format));
+        if (!savePicture(p.panel.shown(), path, fileFormat.constData())) {
+            std::fprintf(stderr, "orbisk-cli: cannot write %s\n", qPrintable(path));
+            return 1;
+        }
+        std::printf("%s\n", qPrintable(path));
+    }
+    return 0;
+}

@@ -1,0 +1,52 @@
+// orbisk-cli: the engine without a window, for exports, renders and scripts.
+#include "cli/CommandLine.h"
+#include "cli/Commands.h"
+
+#include <QGuiApplication>
+
+#include <cstdio>
+
+namespace {
+
+const char* const Usage =
+    "usage:\n"
+    "  orbisk-cli export IMAGE [--kind complex|magnitude|phase|real|imaginary]\n"
+    "                    [--integer|--decimals] [--shift|--no-shift] [--three-columns]\n"
+    "  orbisk-cli render IMAGE --out DIR [--view 0-4] [--scale sqrt|linear] [--factor F]\n"
+    "                    [--lut 0-6] [--lowpass R | --highpass R] [--invert 0,1,2]\n"
+    "                    [--surface] [--format bmp|png]\n";
+
+// Qt's start-up notes about the environment are not the user's business.
+void quietMessages(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    if (type == QtDebugMsg || type == QtInfoMsg || message.startsWith(QLatin1String("QStandardPaths:"))) return;
+    std::fprintf(stderr, "%s\n", qPrintable(message));
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    // No display is needed: pictures are drawn in memory.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler(quietMessages);
+    QGuiApplication app(argc, argv);
+    QStringList arguments = app.arguments();
+    arguments.removeFirst();
+
+    try {
+        if (arguments.isEmpty()) throw UsageError(QStringLiteral("missing command"));
+        const QString command = arguments.takeFirst();
+        CommandLine line(arguments);
+        if (command == QLatin1String("export")) return runExport(line);
+        if (command == QLatin1String("render")) return runRender(line);
+        if (command == QLatin1String("--help") || command == QLatin1String("help")) {
+            std::fputs(Usage, stdout);
+            return 0;
+        }
+        throw UsageError(QStringLiteral("unknown command \"%1\"").arg(command));
+    } catch (const UsageError& e) {
+        std::fprintf(stderr, "orbisk-cli: %s\n%s", e.what(), Usage);
+        return 2;
+    }
+}

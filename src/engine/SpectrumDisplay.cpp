@@ -1,0 +1,175 @@
+// Rendering of the spectrum and the reconstruction into their panels, and
+// the display settings that change it: scale and intensity factors.
+#include "engine/clComplexImage.h"
+
+#include "engine/Angles.h"
+#include "engine/ColourBytes.h"
+#include "engine/HSBToRGB.h"
+#include "engine/NumericRules.h"
+#include "platform/PictureSurface.h"
+
+#include <cmath>
+#include <exception>
+
+namespace {
+
+float magnitude(const ComplexValue& a)
+{
+    return static_cast<float>(std::sqrt(double(a.Re) * a.Re + double(a.Im) * a.Im));
+}
+
+// Hue index (0..239) of a phase in degrees.
+int phaseHue(float ph)
+{
+    return numeric::toInteger(ph / 1.506);
+}
+
+} // namespace
+
+// The value whose maximum normalises the display levels (statistics pass).
+float clComplexImage::statisticValue(const ComplexValue& a) const
+{
+    float v;
+    switch (FTView) {
+    case 0:
+    case 1: v = magnitude(a); break;
+    case 2: v = PhaseDegrees(a.Re, a.Im); break;
+    case 3: v = std::fabs(a.Re); break;
+    case 4: v = std::fabs(a.Im); break;
+    default: v = 0; break;
+    }
+    if (SqrtScale_) v = static_cast<float>(std::sqrt(double(v)));
+    return v;
+}
+
+clComplexImage::SpectrumLook clComplexImage::spectrumLook(const ComplexValue& a, float vMax, bool invert) const
+{
+    float v = 0, ph = 0;
+    switch (FTView) {
+    case 0: v = magnitude(a); break;
+    case 1: v = magnitude(a); ph = PhaseDegrees(a.Re, a.Im); break;
+    case 2: ph = PhaseDegrees(a.Re, a.Im); v = ph; break;
+    case 3: v = std::fabs(a.Re); break;
+    case 4: v = std::fabs(a.Im); break;
+    default: break;
+    }
+    double t;
+    if (SqrtScale_ && FTView != 2) {
+        t = double(v) / vMax * 255;
+        t = t < 1 ? 0 : std::sqrt(t);
+        t *= SqrtFactor_;
+    } else {
+        t = double(v) / vMax * 255 * LinearFactor_;
+    }
+    int32_t idx = numeric::toLong(MinOf(255.0, t));
+    if (invert) idx = 255 - idx;
+
+    int32_t pixel = 0;
+    switch (FTView) {
+    case 0: pixel = LutCurrent_.at(idx); break;
+    case 1: pixel = HSBToRGB(phaseHue(ph), 239, numeric::toInteger(idx / 255.0 * 239), 1); break;
+    case 2: pixel = LutPhase_.at(phaseHue(ph)); break;
+    case 3: pixel = LutReal_.at(a.Re < 0 ? 255 - idx : 255 + idx); break;
+    case 4: pixel = LutImag_.at(a.Im < 0 ? 255 - idx : 255 + idx); break;
+    default: break;
+    }
+    return {idx, pixel};
+}
+
+// Display position of spectrum index i along an axis of n: the cyclic shift
+// that puts the zero frequency at n/2 - 1.
+int clComplexImage::displayPosition(int i, int n)
+{
+    const double h = n / 2.0;
+    return numeric::toInteger(i <= h ? i + h - 1 : i - h - 1);
+}
+
+void clComplexImage::DrawArray(const ComplexGrid& arr, int W, int H, PictureSurface* panel, bool isSpectrum,
+                               bool invert)
+{
+    try {
+        if (isSpectrum) DisplayMap_.redim(W + 1, H + 1);
+        if (SqrtFactor_ == 0) SqrtFactor_ = 1.0f;
+        std::vector<uint32_t> buffer(static_cast<size_t>(W) * H, 0);
+
+        float vMax = 0, reMin = 0, reMax = 0;
+        for (int x = 0; x < W; ++x)
+            for (int y = 0; y < H; ++y) {
+                const ComplexValue& a = arr.at(x, y);
+                vMax = MaxOf(vMax, statisticValue(a));
+                reMin = MinOf(reMin, a.Re);
+                reMax = MaxOf(reMax, a.Re);
+            }
+        if (isSpectrum && vMax == 0) return;
+        if (!(reMin < reMax)) {
+            reMin = reMin - 0.01f;
+            reMax = reMax + 0.01f;
+        }
+
+        for (int x = 0; x < W; ++x)
+            for (int y = 0; y < H; ++y) {
+                const ComplexValue& a = arr(x, y);
+                if (isSpectrum) {
+                    const int xd = displayPosition(x, W), yd = displayPosition(y, H);
+                    DisplayMap_.at(xd, yd) = MapEntry{static_cast<int16_t>(x), static_cast<int16_t>(y)};
+                    buffer.at(static_cast<size_t>(yd) * W + xd) =
+                        static_cast<uint32_t>(spectrumLook(a, vMax, invert).pixel);
+                } else {
+                    int32_t g = numeric::toLong((double(a.Re) - reMin) * 255 / (double(reMax) - reMin));
+                    if (g < 0) g = 0;
+                    if (invert) g = 255 - g;
+                    buffer[static_cast<size_t>(y) * W + x] = GreyPixel(static_cast<uint32_t>(g));
+                }
+            }
+
+        if (panel) {
+            panel->writePixels(buffer.data(), buffer.size() * 4);
+            panel->refresh();
+        }
+        if (callbacks_.drawMasks) callbacks_.drawMasks(RowIndex_);
+        if (!isSpectrum && ReconPanel_) ReconPanel_->tag = "!";
+    } catch (const std::exception& e) {
+        if (callbacks_.errorMessage) callbacks_.errorMessage(std::string("Error in DrawFT: ") + e.what());
+    }
+}
+
+void clComplexImage::SetScale(int scale)
+{
+    SqrtScale_ = (scale == 1);
+    RedrawFT(1, -1);
+}
+
+void clComplexImage::RedrawFT(int which, float factor)
+{
+    if (factor > 0) LinearFactor_ = factor;
+    if (which == 1) DrawArray(Spectrum_, DimX_, DimY_, FTPanel_, true, InvertFlags_[1]);
+    else if (which == 0) DrawArray(Recon_, DimX_, DimY_, ReconPanel_, false, InvertFlags_[2]);
+}
+
+void clComplexImage::ChangeBrightness(int direction)
+{
+    const float f = direction > 0 ? 1.11f : 0.9f;
+    if (SqrtScale_) {
+        SqrtFactor_ = SqrtFactor_ * f;
+        if (SqrtFactor_ < 0.01f) SqrtFactor_ = 0.01f;
+    } else {
+        LinearFactor_ = LinearFactor_ * f;
+        if (LinearFactor_ < 0.1f) LinearFactor_ = 0.1f;
+    }
+    RedrawFT(1, LinearFactor_);
+}
+
+std::string clComplexImage::getIntFac() const
+{
+    if (SqrtScale_) return numeric::formatPattern(SqrtFactor_, "0.00") + " (sqrt)";
+    return numeric::formatPattern(LinearFactor_, "0.0") + " (linear)";
+}
+
+void clComplexImage::setIntFac(float value)
+{
+    const float v = value >= 0.05f ? value : 0.05f;
+    if (SqrtScale_) SqrtFactor_ = v;
+    else LinearFactor_ = v;
+    RedrawFT(1, LinearFactor_);
+    if (reconShowsRelief()) draw3DFT();
+}

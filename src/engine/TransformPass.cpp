@@ -1,0 +1,133 @@
+// The computing pass: forward (source pixels -> spectrum, drawn, then the
+// inverse pass) and inverse (spectrum -> filter -> reconstruction, drawn).
+#include "engine/clComplexImage.h"
+
+#include "engine/ColourBytes.h"
+#include "engine/Fourn.h"
+#include "engine/NumericRules.h"
+#include "platform/PictureSurface.h"
+
+#include <exception>
+
+void clComplexImage::runFOURN(int direction, int /*flags*/)
+{
+    if (callbacks_.busyCursor) callbacks_.busyCursor(true);
+    const int N = TransformSize;   // whatever the panel's width, the transform is 256 x 256
+    DimX_ = DimY_ = N;
+    data_.assign(2 * static_cast<size_t>(N) * N + 1, 0.0f);
+
+    if (!FilterOn) Msg("");
+    if (FilterLowPass) Msg(" (Low-pass filter r=" + numeric::shortestText(FilterRadius) + ")");
+    if (FilterHighPass) Msg(" (High-pass filter r=" + numeric::shortestText(FilterRadius) + ")");
+    if (FilterCustom) Msg(" (Custom filter)");
+    const float r2 = FilterRadius * FilterRadius;
+
+    try {
+        if (direction < 1) inversePass(r2);
+        else forwardPass();
+    } catch (const std::exception&) {
+        // A failing step ends the pass quietly; the panels keep consistent pictures.
+    }
+    if (callbacks_.busyCursor) callbacks_.busyCursor(false);
+}
+
+void clComplexImage::forwardPass()
+{
+    const int N = TransformSize;
+    const int32_t sizes[3] = {0, N, N};
+    Spectrum_.redim(N + 1, N + 1);
+
+    const size_t byteCount = static_cast<size_t>(N) * N * 4;
+    pixels_.assign(static_cast<size_t>(N) * N, 0);
+    const size_t delivered = ImagePanel_ ? ImagePanel_->readPixels(pixels_.data(), byteCount) : 0;
+    if (delivered < byteCount && callbacks_.colourDepthMessage) callbacks_.colourDepthMessage();
+
+    bool anyGrey = false;
+    for (int x = 0; x < N; ++x)
+        for (int y = 0; y < N; ++y) {
+            const uint32_t g = pixels_[static_cast<size_t>(y) * N + x] & 0xFF;
+            const size_t m = static_cast<size_t>(x) * N + y;
+            data_[2 * m + 1] = static_cast<float>(g);
+            anyGrey |= g != 0;
+        }
+    if (!anyGrey) return;
+
+    ::fourn(data_.data(), sizes, 2, 1);
+    for (int x = 0; x < N; ++x)
+        for (int y = 0; y < N; ++y) {
+            const size_t m = static_cast<size_t>(x) * N + y;
+            Spectrum_(x, y) = ComplexValue{data_[2 * m + 1], data_[2 * m + 2]};
+        }
+
+    DrawArray(Spectrum_, N, N, FTPanel_, true, InvertFlags_[1]);
+    if (FTPanel_) FTPanel_->tag = "!";
+    if (ImagePanel_) ImagePanel_->tag = "!";
+    if (!NoAutoInverse) runFOURN(0, 0);
+    if (FilterCustom && callbacks_.drawMasks) callbacks_.drawMasks(RowIndex_);
+}
+
+void clComplexImage::inversePass(float r2)
+{
+    const int N = TransformSize;
+    const int32_t sizes[3] = {0, N, N};
+    Recon_.redim(N + 1, N + 1);
+
+    // A spectrum that was never computed, or no sample count to divide by,
+    // leaves nothing to transform.
+    if (Spectrum_.width() < N || Spectrum_.height() < N || DimXY_ == 0) return;
+    bool anyReal = false;
+    for (int x = 0; x < N; ++x)
+        for (int y = 0; y < N; ++y) {
+            const size_t m = static_cast<size_t>(x) * N + y;
+            const ComplexValue& s = Spectrum_(x, y);
+            data_[2 * m + 1] = static_cast<float>(double(s.Re) / DimXY_);
+            data_[2 * m + 2] = static_cast<float>(double(s.Im) / DimXY_);
+            anyReal |= data_[2 * m + 1] != 0;
+        }
+    if (!anyReal) return;
+
+    // Filters act in display coordinates: a blocked display position clears
+    // the spectrum sample shown there.
+    if (FilterRadial || FilterCustom) {
+        std::vector<uint8_t> blocked(static_cast<size_t>(N) * N, 0);
+        if (FilterRadial)
+            for (int x = 0; x < N; ++x)
+                for (int y = 0; y < N; ++y) {
+                    const double dx = x - double(FilterCentreX), dy = y - double(FilterCentreY);
+                    const float d2 = static_cast<float>(dx * dx + dy * dy);
+                    if ((FilterLowPass && d2 >= r2) || (FilterHighPass && d2 <= r2))
+                        blocked[static_cast<size_t>(x) * N + y] = 1;
+                }
+        if (FilterCustom)
+            for (int k = 0; k < MaskCount; ++k) {
+                const MaskRect& mask = Masks_[k];
+                for (int x = MaxOf<int>(mask.Left, 0); x <= MinOf<int>(mask.Right, N - 1); ++x)
+                    for (int y = MaxOf<int>(mask.Top, 0); y <= MinOf<int>(mask.Bottom, N - 1); ++y)
+                        blocked[static_cast<size_t>(x) * N + y] = 1;
+            }
+        clearDisplayedSamples(blocked);
+    }
+
+    ::fourn(data_.data(), sizes, 2, -1);
+    for (int x = 0; x < N; ++x)
+        for (int y = 0; y < N; ++y)
+            Recon_(x, y) = ComplexValue{data_[2 * (static_cast<size_t>(x) * N + y) + 1], 0.0f};
+
+    DrawArray(Recon_, N, N, ReconPanel_, false, InvertFlags_[2]);
+    if (ReconPanel_) ReconPanel_->tag = "!";
+    if (ImagePanel_) ImagePanel_->tag = "!";
+}
+
+void clComplexImage::clearDisplayedSamples(const std::vector<uint8_t>& blocked)
+{
+    const int N = TransformSize;
+    if (DisplayMap_.width() < N || DisplayMap_.height() < N) return;   // no spectrum drawn yet
+    for (int x = 0; x < N; ++x)
+        for (int y = 0; y < N; ++y) {
+            if (!blocked[static_cast<size_t>(x) * N + y]) continue;
+            const MapEntry& e = DisplayMap_(x, y);
+            const size_t m = static_cast<size_t>(e.SrcX) * N + e.SrcY;
+            data_[2 * m + 1] = 0;
+            data_[2 * m + 2] = 0;
+        }
+}

@@ -1,0 +1,196 @@
+#pragma once
+// The engine object of one image row: the grey input read from the source
+// panel, its spectrum, the reconstruction from the (filtered) spectrum, the
+// filter and mask settings, the display settings and the colour tables. It
+// computes on plain arrays and reaches its panels only through surfaces, so
+// it runs the same with or without a window.
+
+#include "engine/ColourSchemes.h"
+#include "engine/EngineGrid.h"
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+class PictureSurface;
+class MessageLabel;
+
+struct ComplexValue {
+    float Re = 0;
+    float Im = 0;
+};
+
+// Which spectrum element is shown at a display position.
+struct MapEntry {
+    int16_t SrcX = 0;
+    int16_t SrcY = 0;
+};
+
+// A mask rectangle in spectrum display pixels, inclusive bounds, normalised.
+struct MaskRect {
+    int16_t Left = 0;
+    int16_t Top = 0;
+    int16_t Right = 0;
+    int16_t Bottom = 0;
+};
+
+// What the engine asks of the window; any of them may be left empty, and
+// then the engine runs headless.
+struct EngineCallbacks {
+    std::function<void(int row)> drawMasks;          // after every drawing
+    std::function<void()> colourDepthMessage;        // the source bitmap is short
+    std::function<void(bool busy)> busyCursor;       // hourglass on and off
+    std::function<void(const std::string& text)> errorMessage;  // message box, OK only
+};
+
+using ComplexGrid = EngineGrid<ComplexValue>;
+
+class clComplexImage {
+public:
+    static constexpr int MaxMasks = 1000;
+    static constexpr int TransformSize = 256;
+
+    clComplexImage();
+
+    // Public fields, read and written by the window and the scripts.
+    std::string FileName;
+    std::string FileTitle;
+    bool NoAutoInverse = false;
+    bool FilterOn = false;
+    bool FilterCustom = false;
+    bool FilterLowPass = false;
+    bool FilterHighPass = false;
+    bool FilterRadial = false;
+    float FilterRadius = 0;
+    float FilterCentreX = 0;
+    float FilterCentreY = 0;
+    int16_t MaskCount = 0;
+    int16_t DrawMode = 0;
+    int16_t FTView = 0;
+
+    // Display settings and tables.
+    void SetFTView(int view, bool noRedraw);
+    void SetLUT(int which, const ColourTable& table, bool noRedraw);
+    void SetDrawMode(int mode) { DrawMode = static_cast<int16_t>(mode); }
+    void SetScale(int scale);
+
+    // Filters and masks.
+    void SetFilterFT(int kind);
+    void NoFilterFT();
+    void SetFilterRad(float radius);
+    void AddMask(int x1, int y1, int x2, int y2);
+    void GetMask(int index, double rect[4]) const;
+
+    // Binding and loading.
+    void SetCanvas(PictureSurface* imagePanel, PictureSurface* ftPanel, PictureSurface* reconPanel, int row);
+    void SetMessageLabel(MessageLabel* label) { MessageLabel_ = label; }
+    void SetCallbacks(EngineCallbacks callbacks) { callbacks_ = std::move(callbacks); }
+    void SetDimensionFFT(int n);
+    void SetInvert(int panel, bool value);
+    bool GetInvert(int panel) const;
+    // Makes the file the image panel's picture; throws std::runtime_error
+    // naming the reason when it cannot be read.
+    void LoadImageFile(const std::string& fileName);
+    void CalculateAll();
+    void PaintAll() {}
+    void InvertImage(bool flag) { invertImageFlag_ = flag; }
+    void ShowHistogram(bool flag) { showHistogramFlag_ = flag; }
+    void ShowColorImage(bool flag) { showColorImageFlag_ = flag; }
+    void SetImageSize(float width, float height);
+    void UpdateFTImage() {}
+
+    // The transform (same as the free function fourn).
+    void fourn(float* data, const int32_t* sizes, int dimCount, int sign);
+    void Msg(const std::string& text);
+
+    // The computing pass: direction 1 forward, below 1 inverse; flags unused.
+    void runFOURN(int direction, int flags);
+
+    // Intensity and redrawing.
+    void ChangeBrightness(int direction);
+    void RedrawFT(int which, float factor);
+    std::string getIntFac() const;
+    void setIntFac(float value);
+
+    // The oblique relief of the spectrum, drawn into the reconstruction panel.
+    void draw3DFT();
+
+    // Number text of the data export: "0.0##" or a rounded 32-bit integer.
+    // A Single is rounded from its own shortest decimal form.
+    static std::string FormatValue(double value, bool integersOnly);
+    static std::string FormatValue(float value, bool integersOnly);
+
+    // Read access for the window, the export and the tests.
+    int DimX() const { return DimX_; }
+    int DimY() const { return DimY_; }
+    int DimXY() const { return DimXY_; }
+    float linearFactor() const { return LinearFactor_; }
+    float sqrtFactor() const { return SqrtFactor_; }
+    bool sqrtScale() const { return SqrtScale_; }
+    int rowIndex() const { return RowIndex_; }
+    const ComplexGrid& spectrum() const { return Spectrum_; }
+    const ComplexGrid& recon() const { return Recon_; }
+    const EngineGrid<MapEntry>& displayMap() const { return DisplayMap_; }
+    const MaskRect& mask(int index) const { return Masks_.at(index); }
+    const ColourTable& lutMain() const { return LutMain_; }
+    const ColourTable& lutPhase() const { return LutPhase_; }
+    const ColourTable& lutCurrent() const { return LutCurrent_; }
+    const std::array<int32_t, 511>& lutReal() const { return LutReal_; }
+    const std::array<int32_t, 511>& lutImag() const { return LutImag_; }
+    PictureSurface* imagePanel() const { return ImagePanel_; }
+    PictureSurface* ftPanel() const { return FTPanel_; }
+    PictureSurface* reconPanel() const { return ReconPanel_; }
+
+private:
+    // Level and colour of one spectrum sample as the spectrum panel shows it.
+    struct SpectrumLook {
+        int32_t idx;
+        int32_t pixel;
+    };
+    float statisticValue(const ComplexValue& a) const;
+    SpectrumLook spectrumLook(const ComplexValue& a, float vMax, bool invert) const;
+    static int displayPosition(int i, int n);
+
+    void DrawArray(const ComplexGrid& arr, int width, int height, PictureSurface* panel, bool isSpectrum, bool invert);
+    void buildColourTables();
+    void refreshCurrentLut();
+    void forwardPass();
+    void inversePass(float r2);
+    void clearDisplayedSamples(const std::vector<uint8_t>& blocked);
+    bool reconShowsRelief() const;
+
+    std::array<bool, 3> InvertFlags_{};
+    bool SqrtScale_ = true;
+    PictureSurface* ImagePanel_ = nullptr;
+    PictureSurface* FTPanel_ = nullptr;
+    PictureSurface* ReconPanel_ = nullptr;
+    MessageLabel* MessageLabel_ = nullptr;
+    int16_t RowIndex_ = 0;
+    float LinearFactor_ = 0;
+    float SqrtFactor_ = 0;
+    int32_t DimX_ = 0;
+    int32_t DimY_ = 0;
+    int32_t DimXY_ = 0;
+    ComplexGrid Recon_;
+    ComplexGrid Spectrum_;
+    EngineGrid<MapEntry> DisplayMap_;
+    std::array<MaskRect, MaxMasks> Masks_{};
+    ColourTable LutMain_{};
+    ColourTable LutPhase_{};
+    std::array<int32_t, 511> LutReal_{};
+    std::array<int32_t, 511> LutImag_{};
+    ColourTable LutCurrent_{};
+
+    bool invertImageFlag_ = false;
+    bool showHistogramFlag_ = false;
+    bool showColorImageFlag_ = false;
+    int16_t imageWidth_ = 0;
+    int16_t imageHeight_ = 0;
+
+    EngineCallbacks callbacks_;
+    // Working arrays of a pass, kept between passes so that a pass does not
+    // allocate again.
+    std::vector<float> data_;
+    std::vector<uint32_t> pixels_;
+};

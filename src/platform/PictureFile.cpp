@@ -1,0 +1,87 @@
+#include "platform/PictureFile.h"
+
+#include <QFileInfo>
+#include <QImageReader>
+
+namespace {
+
+// Decoder warnings during one read; a JPEG cut short decodes "successfully"
+// with grey filling, and only its warning tells that the data ended early.
+QStringList* capturedWarnings = nullptr;
+QtMessageHandler previousHandler = nullptr;
+
+void captureWarning(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (capturedWarnings && type == QtWarningMsg) {
+        capturedWarnings->append(message);
+        return;
+    }
+    if (previousHandler) previousHandler(type, context, message);
+}
+
+bool isDamageWarning(const QString& warning)
+{
+    static const char* const signs[] = {"Premature end", "Corrupt", "corrupt", "truncated",
+                                        "Truncated", "invalid", "Invalid", "bad ", "Bad "};
+    for (const char* sign : signs)
+        if (warning.contains(QLatin1String(sign))) return true;
+    return false;
+}
+
+} // namespace
+
+PictureFileResult readPictureFile(const QString& path)
+{
+    PictureFileResult result;
+    const QFileInfo info(path);
+    if (path.isEmpty() || !info.exists()) {
+        result.error = QStringLiteral("file not found");
+        return result;
+    }
+    if (!info.isFile() || !info.isReadable()) {
+        result.error = QStringLiteral("file cannot be read");
+        return result;
+    }
+
+    QImageReader reader(path);
+    reader.setDecideFormatFromContent(true);
+    const QByteArray format = reader.format().toLower();
+    if (format != "bmp" && format != "gif" && format != "jpeg" && format != "jpg" && format != "png") {
+        result.error = QStringLiteral("not a BMP, GIF, JPEG or PNG picture");
+        return result;
+    }
+    const QSize size = reader.size();
+    if (size.isValid() && qint64(size.width()) * size.height() > MaxPicturePixels) {
+        result.error = QStringLiteral("picture too large (%1 x %2 pixels)").arg(size.width()).arg(size.height());
+        return result;
+    }
+
+    QStringList warnings;
+    capturedWarnings = &warnings;
+    previousHandler = qInstallMessageHandler(captureWarning);
+    QImage picture = reader.read();
+    qInstallMessageHandler(previousHandler);
+    capturedWarnings = nullptr;
+
+    if (picture.isNull()) {
+        result.error = reader.errorString();
+        if (result.error.isEmpty() || result.error == QLatin1String("Unknown error"))
+            result.error = QStringLiteral("the picture data is damaged");
+        return result;
+    }
+    for (const QString& w : warnings)
+        if (isDamageWarning(w)) {
+            result.error = QStringLiteral("the picture is truncated or damaged");
+            return result;
+        }
+    result.picture = picture.convertToFormat(QImage::Format_RGB32);
+    return result;
+}
+
+QImage squeezePicture(const QImage& picture, int width, int height)
+{
+    const QImage rgb = picture.convertToFormat(QImage::Format_RGB32);
+    if (rgb.width() == width && rgb.height() == height) return rgb;
+    return rgb.scaled(width, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+        .convertToFormat(QImage::Format_RGB32);
+}

@@ -1,0 +1,209 @@
+#include "platform/PictureSurface.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+#include <algorithm>
+#include <cstring>
+
+QColor colourOf(int32_t c)
+{
+    return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
+}
+
+PictureSurface::PictureSurface(int width, int height)
+    : image_(width, height, QImage::Format_RGB32)
+{
+    resetImage();
+}
+
+void PictureSurface::resize(int width, int height)
+{
+    image_ = QImage(std::max(width, 1), std::max(height, 1), QImage::Format_RGB32);
+    temporary_ = false;
+    resetImage();
+}
+
+void PictureSurface::resetImage()
+{
+    image_.fill(colourOf(backColor_));
+    if (hasPicture()) {
+        QPainter painter(&image_);
+        painter.drawImage(0, 0, picture_);
+    }
+}
+
+void PictureSurface::setPicture(const QImage& picture)
+{
+    picture_ = picture;
+    temporary_ = false;
+    resetImage();
+}
+
+void PictureSurface::removePicture()
+{
+    picture_ = QImage();
+    temporary_ = false;
+    resetImage();
+}
+
+void PictureSurface::setPersistentDrawing(bool on)
+{
+    if (on) temporary_ = false;
+    persistent_ = on;
+}
+
+void PictureSurface::setBackColor(int32_t colour)
+{
+    backColor_ = colour;
+    temporary_ = false;
+    resetImage();
+}
+
+void PictureSurface::clear()
+{
+    if (persistent_) resetImage();
+    temporary_ = false;
+}
+
+QImage& PictureSurface::target()
+{
+    if (persistent_) {
+        temporary_ = false;
+        return image_;
+    }
+    if (!temporary_) {
+        screen_ = image_.copy();
+        temporary_ = true;
+    }
+    return screen_;
+}
+
+template <typename Draw> void PictureSurface::paint(int32_t colour, Draw draw)
+{
+    QPainter painter(&target());
+    const QColor c = colourOf(colour < 0 ? foreColor_ : colour);
+    switch (rasterMode_) {
+    case RasterMode::Copy: break;
+    case RasterMode::Xor: painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination); break;
+    case RasterMode::Invert: painter.setCompositionMode(QPainter::RasterOp_NotDestination); break;
+    }
+    QPen pen(c, drawWidth_);
+    painter.setPen(pen);
+    draw(painter, c);
+}
+
+void PictureSurface::drawLine(double x1, double y1, double x2, double y2, int32_t colour)
+{
+    paint(colour, [&](QPainter& p, const QColor&) { p.drawLine(QPointF(x1, y1), QPointF(x2, y2)); });
+}
+
+void PictureSurface::drawRectangle(double x1, double y1, double x2, double y2, int32_t colour)
+{
+    paint(colour, [&](QPainter& p, const QColor& c) {
+        if (fillStyle_ == FillStyle::Solid) p.setBrush(colourOf(fillColor_));
+        (void)c;
+        p.drawRect(QRectF(QPointF(x1, y1), QPointF(x2, y2)).normalized());
+    });
+}
+
+void PictureSurface::fillBox(double x1, double y1, double x2, double y2, int32_t colour)
+{
+    paint(colour, [&](QPainter& p, const QColor& c) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(c);
+        const QRectF box = QRectF(QPointF(x1, y1), QPointF(x2, y2)).normalized();
+        p.drawRect(box.adjusted(0, 0, 1, 1));
+    });
+}
+
+void PictureSurface::drawPolyline(const std::vector<QPointF>& points, int32_t colour)
+{
+    paint(colour, [&](QPainter& p, const QColor&) {
+        p.drawPolyline(points.data(), static_cast<int>(points.size()));
+    });
+}
+
+void PictureSurface::drawLines(const std::vector<ColouredLine>& lines)
+{
+    paint(-1, [&](QPainter& p, const QColor&) {
+        QPen pen = p.pen();
+        for (const ColouredLine& line : lines) {
+            pen.setColor(colourOf(line.colour));
+            p.setPen(pen);
+            p.drawLine(line.x1, line.y1, line.x2, line.y2);
+        }
+    });
+}
+
+void PictureSurface::setPixel(double x, double y, int32_t colour)
+{
+    paint(colour, [&](QPainter& p, const QColor&) { p.drawPoint(QPointF(x, y)); });
+}
+
+void PictureSurface::drawText(double x, double y, const QString& text, int32_t colour)
+{
+    paint(colour, [&](QPainter& p, const QColor&) {
+        p.drawText(QRectF(x, y, width(), height()), Qt::AlignLeft | Qt::AlignTop, text);
+    });
+}
+
+void PictureSurface::drawScaled(const QImage& source, const QRectF& target, const QRectF& sourceRect)
+{
+    paint(-1, [&](QPainter& p, const QColor&) {
+        p.setRenderHint(QPainter::SmoothPixmapTransform, true);
+        p.drawImage(target, source, sourceRect.isNull() ? QRectF(source.rect()) : sourceRect);
+    });
+}
+
+void PictureSurface::invertColours()
+{
+    temporary_ = false;
+    image_.invertPixels(QImage::InvertRgb);
+}
+
+void PictureSurface::fillPath(const QPainterPath& path, int32_t colour)
+{
+    paint(colour, [&](QPainter& p, const QColor& c) { p.fillPath(path, c); });
+}
+
+int32_t PictureSurface::pixel(int x, int y) const
+{
+    const QImage& img = shown();
+    if (x < 0 || y < 0 || x >= img.width() || y >= img.height()) return -1;
+    const QRgb rgb = img.pixel(x, y);
+    return qRed(rgb) | (qGreen(rgb) << 8) | (qBlue(rgb) << 16);
+}
+
+size_t PictureSurface::readPixels(uint32_t* destination, size_t byteCount) const
+{
+    const size_t rowBytes = static_cast<size_t>(image_.width()) * 4;
+    const size_t available = rowBytes * image_.height();
+    const size_t count = std::min(byteCount, available);
+    for (size_t done = 0, y = 0; done < count; done += rowBytes, ++y)
+        std::memcpy(reinterpret_cast<char*>(destination) + done, image_.constScanLine(int(y)),
+                    std::min(rowBytes, count - done));
+    // Pixel values carry no alpha: bits 24-31 are zero.
+    for (size_t i = 0; i < count / 4; ++i) destination[i] &= 0x00FFFFFFu;
+    return count;
+}
+
+size_t PictureSurface::writePixels(const uint32_t* source, size_t byteCount)
+{
+    temporary_ = false;
+    const size_t rowBytes = static_cast<size_t>(image_.width()) * 4;
+    const size_t count = std::min(byteCount, rowBytes * image_.height());
+    for (size_t done = 0, y = 0; done < count; done += rowBytes, ++y) {
+        uint32_t* row = reinterpret_cast<uint32_t*>(image_.scanLine(int(y)));
+        const size_t n = std::min(rowBytes, count - done);
+        std::memcpy(row, reinterpret_cast<const char*>(source) + done, n);
+        // The alpha byte of an RGB32 image must stay 0xFF for Qt.
+        for (size_t i = 0; i < n / 4; ++i) row[i] |= 0xFF000000u;
+    }
+    return count;
+}
+
+void PictureSurface::refresh()
+{
+    if (repaint_) repaint_();
+}
