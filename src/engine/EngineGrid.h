@@ -1,6 +1,7 @@
 #pragma once
 // A 2-D array indexed (x, y) with bounds 0..width-1 and 0..height-1, as the
-// engine's spectrum, reconstruction and display map use it.
+// engine's spectrum, reconstruction and display map use it. Stored column by
+// column (y varies fastest), the order of the transform's samples.
 
 #include <stdexcept>
 #include <vector>
@@ -18,9 +19,12 @@ public:
     int height() const { return height_; }
     bool empty() const { return cells_.empty(); }
 
-    T& operator()(int x, int y) { return cells_[static_cast<size_t>(y) * width_ + x]; }
-    const T& operator()(int x, int y) const { return cells_[static_cast<size_t>(y) * width_ + x]; }
+    T& operator()(int x, int y) { return cells_[static_cast<size_t>(x) * height_ + y]; }
+    const T& operator()(int x, int y) const { return cells_[static_cast<size_t>(x) * height_ + y]; }
     // Bounds-checked access: a subscript outside the array throws.
+    // Column x: elements (x, 0) .. (x, height - 1), contiguous.
+    T* column(int x) { return cells_.data() + static_cast<size_t>(x) * height_; }
+    const T* column(int x) const { return cells_.data() + static_cast<size_t>(x) * height_; }
     T& at(int x, int y) { check(x, y); return (*this)(x, y); }
     const T& at(int x, int y) const { check(x, y); return (*this)(x, y); }
 

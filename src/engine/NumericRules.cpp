@@ -8,11 +8,6 @@
 
 namespace numeric {
 
-double roundEven(double value)
-{
-    return std::nearbyint(value);
-}
-
 int16_t toInteger(double value)
 {
     const double r = roundEven(value);
@@ -21,7 +16,7 @@ int16_t toInteger(double value)
     return static_cast<int16_t>(r);
 }
 
-int32_t toLong(double value)
+int32_t toLongChecked(double value)
 {
     const double r = roundEven(value);
     if (!(r >= std::numeric_limits<int32_t>::min() && r <= std::numeric_limits<int32_t>::max()))

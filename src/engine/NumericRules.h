@@ -17,13 +17,27 @@ public:
     OverflowError() : std::overflow_error("Overflow") {}
 };
 
-// Nearest integer, ties to even (the default rounding mode).
-double roundEven(double value);
+// Nearest integer, ties to even (the default rounding mode). Adding and
+// removing 1.5 * 2^52 rounds without a library call (IEEE arithmetic does not
+// let the compiler fold the pair). Larger values are returned unchanged:
+// they lie far outside every integer range the program converts to.
+inline double roundEven(double value)
+{
+    constexpr double Shift = 6755399441055744.0;
+    if (value > -2251799813685248.0 && value < 2251799813685248.0) return (value + Shift) - Shift;
+    return value;
+}
 
 // Conversions to the 16-bit Integer and 32-bit Long of the program; a value
 // outside the range (or not a number) raises OverflowError.
 int16_t toInteger(double value);
-int32_t toLong(double value);
+int32_t toLongChecked(double value);
+inline int32_t toLong(double value)
+{
+    const double r = roundEven(value);
+    if (r >= -2147483648.0 && r <= 2147483647.0) return static_cast<int32_t>(r);
+    return toLongChecked(value);   // raises OverflowError
+}
 
 // 16-bit arithmetic that raises OverflowError instead of wrapping.
 int16_t checkedInteger(long long value);

@@ -10,6 +10,7 @@
 
 #include <cmath>
 #include <exception>
+#include <stdexcept>
 
 namespace {
 
@@ -76,6 +77,28 @@ clComplexImage::SpectrumLook clComplexImage::spectrumLook(const ComplexValue& a,
     return {idx, pixel};
 }
 
+// Smallest and largest real part, both starting at 0. Four running extremes
+// at a time keep the loop from waiting on one chain; the result is the same.
+void clComplexImage::realRange(const ComplexGrid& arr, int W, int H, float* low, float* high)
+{
+    float lo[4] = {0, 0, 0, 0}, hi[4] = {0, 0, 0, 0};
+    for (int x = 0; x < W; ++x) {
+        const ComplexValue* column = arr.column(x);
+        int y = 0;
+        for (; y + 4 <= H; y += 4)
+            for (int k = 0; k < 4; ++k) {
+                lo[k] = MinOf(lo[k], column[y + k].Re);
+                hi[k] = MaxOf(hi[k], column[y + k].Re);
+            }
+        for (; y < H; ++y) {
+            lo[0] = MinOf(lo[0], column[y].Re);
+            hi[0] = MaxOf(hi[0], column[y].Re);
+        }
+    }
+    *low = MinOf(MinOf(lo[0], lo[1]), MinOf(lo[2], lo[3]));
+    *high = MaxOf(MaxOf(hi[0], hi[1]), MaxOf(hi[2], hi[3]));
+}
+
 // Display position of spectrum index i along an axis of n: the cyclic shift
 // that puts the zero frequency at n/2 - 1.
 int clComplexImage::displayPosition(int i, int n)
@@ -88,42 +111,54 @@ void clComplexImage::DrawArray(const ComplexGrid& arr, int W, int H, PictureSurf
                                bool invert)
 {
     try {
+        if (arr.width() < W || arr.height() < H) throw std::out_of_range("Subscript out of range");
         if (isSpectrum) DisplayMap_.redim(W + 1, H + 1);
         if (SqrtFactor_ == 0) SqrtFactor_ = 1.0f;
-        std::vector<uint32_t> buffer(static_cast<size_t>(W) * H, 0);
+        drawBuffer_.assign(static_cast<size_t>(W) * H, 0);
+        uint32_t* buffer = drawBuffer_.data();
 
         float vMax = 0, reMin = 0, reMax = 0;
-        for (int x = 0; x < W; ++x)
-            for (int y = 0; y < H; ++y) {
-                const ComplexValue& a = arr.at(x, y);
-                vMax = MaxOf(vMax, statisticValue(a));
-                reMin = MinOf(reMin, a.Re);
-                reMax = MaxOf(reMax, a.Re);
+        if (isSpectrum)
+            for (int x = 0; x < W; ++x) {
+                const ComplexValue* column = arr.column(x);
+                for (int y = 0; y < H; ++y) vMax = MaxOf(vMax, statisticValue(column[y]));
             }
+        realRange(arr, W, H, &reMin, &reMax);
         if (isSpectrum && vMax == 0) return;
         if (!(reMin < reMax)) {
             reMin = reMin - 0.01f;
             reMax = reMax + 0.01f;
         }
 
-        for (int x = 0; x < W; ++x)
-            for (int y = 0; y < H; ++y) {
-                const ComplexValue& a = arr(x, y);
-                if (isSpectrum) {
-                    const int xd = displayPosition(x, W), yd = displayPosition(y, H);
-                    DisplayMap_.at(xd, yd) = MapEntry{static_cast<int16_t>(x), static_cast<int16_t>(y)};
-                    buffer.at(static_cast<size_t>(yd) * W + xd) =
-                        static_cast<uint32_t>(spectrumLook(a, vMax, invert).pixel);
-                } else {
-                    int32_t g = numeric::toLong((double(a.Re) - reMin) * 255 / (double(reMax) - reMin));
-                    if (g < 0) g = 0;
-                    if (invert) g = 255 - g;
-                    buffer[static_cast<size_t>(y) * W + x] = GreyPixel(static_cast<uint32_t>(g));
+        if (isSpectrum) {
+            for (int x = 0; x < W; ++x) {
+                const ComplexValue* column = arr.column(x);
+                const int xd = displayPosition(x, W);
+                for (int y = 0; y < H; ++y) {
+                    const int yd = displayPosition(y, H);
+                    DisplayMap_(xd, yd) = MapEntry{static_cast<int16_t>(x), static_cast<int16_t>(y)};
+                    buffer[static_cast<size_t>(yd) * W + xd] =
+                        static_cast<uint32_t>(spectrumLook(column[y], vMax, invert).pixel);
                 }
             }
+        } else {
+            // Every real part lies in [reMin, reMax], so the level is 0..255;
+            // anything else (not a number) is a drawing error.
+            const double low = reMin, range = double(reMax) - reMin;
+            const int32_t flip = invert ? 255 : 0;
+            for (int x = 0; x < W; ++x) {
+                const ComplexValue* column = arr.column(x);
+                for (int y = 0; y < H; ++y) {
+                    const double level = numeric::roundEven((double(column[y].Re) - low) * 255 / range);
+                    if (!(level >= 0 && level <= 255)) throw numeric::OverflowError();
+                    const int32_t g = static_cast<int32_t>(level);
+                    buffer[static_cast<size_t>(y) * W + x] = GreyPixel(static_cast<uint32_t>(g ^ flip));
+                }
+            }
+        }
 
         if (panel) {
-            panel->writePixels(buffer.data(), buffer.size() * 4);
+            panel->writePixels(buffer, drawBuffer_.size() * 4);
             panel->refresh();
         }
         if (callbacks_.drawMasks) callbacks_.drawMasks(RowIndex_);

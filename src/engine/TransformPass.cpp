@@ -42,22 +42,22 @@ void clComplexImage::forwardPass()
     const size_t delivered = ImagePanel_ ? ImagePanel_->readPixels(pixels_.data(), byteCount) : 0;
     if (delivered < byteCount && callbacks_.colourDepthMessage) callbacks_.colourDepthMessage();
 
+    // Sample m = x * N + y holds the pixel at column x, row y.
     bool anyGrey = false;
-    for (int x = 0; x < N; ++x)
-        for (int y = 0; y < N; ++y) {
+    for (int y = 0; y < N; ++y)
+        for (int x = 0; x < N; ++x) {
             const uint32_t g = pixels_[static_cast<size_t>(y) * N + x] & 0xFF;
-            const size_t m = static_cast<size_t>(x) * N + y;
-            data_[2 * m + 1] = static_cast<float>(g);
+            data_[2 * (static_cast<size_t>(x) * N + y) + 1] = static_cast<float>(g);
             anyGrey |= g != 0;
         }
     if (!anyGrey) return;
 
     ::fourn(data_.data(), sizes, 2, 1);
-    for (int x = 0; x < N; ++x)
-        for (int y = 0; y < N; ++y) {
-            const size_t m = static_cast<size_t>(x) * N + y;
-            Spectrum_(x, y) = ComplexValue{data_[2 * m + 1], data_[2 * m + 2]};
-        }
+    for (int x = 0; x < N; ++x) {
+        ComplexValue* column = Spectrum_.column(x);
+        const float* samples = data_.data() + 2 * static_cast<size_t>(x) * N + 1;
+        for (int y = 0; y < N; ++y) column[y] = ComplexValue{samples[2 * y], samples[2 * y + 1]};
+    }
 
     DrawArray(Spectrum_, N, N, FTPanel_, true, InvertFlags_[1]);
     if (FTPanel_) FTPanel_->tag = "!";
@@ -76,55 +76,82 @@ void clComplexImage::inversePass(float r2)
     // leaves nothing to transform.
     if (Spectrum_.width() < N || Spectrum_.height() < N || DimXY_ == 0) return;
     bool anyReal = false;
-    for (int x = 0; x < N; ++x)
+    // Dividing by a power of two is multiplying by its exact reciprocal.
+    const double count = DimXY_;
+    const bool powerOfTwo = (DimXY_ & (DimXY_ - 1)) == 0;
+    const double reciprocal = 1.0 / count;
+    for (int x = 0; x < N; ++x) {
+        const ComplexValue* column = Spectrum_.column(x);
+        float* samples = data_.data() + 2 * static_cast<size_t>(x) * N + 1;
         for (int y = 0; y < N; ++y) {
-            const size_t m = static_cast<size_t>(x) * N + y;
-            const ComplexValue& s = Spectrum_(x, y);
-            data_[2 * m + 1] = static_cast<float>(double(s.Re) / DimXY_);
-            data_[2 * m + 2] = static_cast<float>(double(s.Im) / DimXY_);
-            anyReal |= data_[2 * m + 1] != 0;
+            const double re = column[y].Re, im = column[y].Im;
+            samples[2 * y] = static_cast<float>(powerOfTwo ? re * reciprocal : re / count);
+            samples[2 * y + 1] = static_cast<float>(powerOfTwo ? im * reciprocal : im / count);
+            anyReal |= samples[2 * y] != 0;
         }
+    }
     if (!anyReal) return;
 
     // Filters act in display coordinates: a blocked display position clears
     // the spectrum sample shown there.
     if (FilterRadial || FilterCustom) {
-        std::vector<uint8_t> blocked(static_cast<size_t>(N) * N, 0);
-        if (FilterRadial)
-            for (int x = 0; x < N; ++x)
-                for (int y = 0; y < N; ++y) {
-                    const double dx = x - double(FilterCentreX), dy = y - double(FilterCentreY);
-                    const float d2 = static_cast<float>(dx * dx + dy * dy);
-                    if ((FilterLowPass && d2 >= r2) || (FilterHighPass && d2 <= r2))
-                        blocked[static_cast<size_t>(x) * N + y] = 1;
-                }
+        blocked_.assign(static_cast<size_t>(N) * N, 0);
+        if (FilterRadial) {
+            const float* __restrict d2 = squaredDistances().data();
+            uint8_t* __restrict blocked = blocked_.data();
+            const size_t count = blocked_.size();
+            if (FilterLowPass)
+                for (size_t i = 0; i < count; ++i) blocked[i] = d2[i] >= r2;
+            if (FilterHighPass)
+                for (size_t i = 0; i < count; ++i) blocked[i] |= d2[i] <= r2;
+        }
         if (FilterCustom)
             for (int k = 0; k < MaskCount; ++k) {
                 const MaskRect& mask = Masks_[k];
                 for (int x = MaxOf<int>(mask.Left, 0); x <= MinOf<int>(mask.Right, N - 1); ++x)
                     for (int y = MaxOf<int>(mask.Top, 0); y <= MinOf<int>(mask.Bottom, N - 1); ++y)
-                        blocked[static_cast<size_t>(x) * N + y] = 1;
+                        blocked_[static_cast<size_t>(x) * N + y] = 1;
             }
-        clearDisplayedSamples(blocked);
+        clearBlockedSamples();
     }
 
     ::fourn(data_.data(), sizes, 2, -1);
-    for (int x = 0; x < N; ++x)
-        for (int y = 0; y < N; ++y)
-            Recon_(x, y) = ComplexValue{data_[2 * (static_cast<size_t>(x) * N + y) + 1], 0.0f};
+    for (int x = 0; x < N; ++x) {
+        ComplexValue* column = Recon_.column(x);
+        const float* samples = data_.data() + 2 * static_cast<size_t>(x) * N + 1;
+        for (int y = 0; y < N; ++y) column[y] = ComplexValue{samples[2 * y], 0.0f};
+    }
 
     DrawArray(Recon_, N, N, ReconPanel_, false, InvertFlags_[2]);
     if (ReconPanel_) ReconPanel_->tag = "!";
     if (ImagePanel_) ImagePanel_->tag = "!";
 }
 
-void clComplexImage::clearDisplayedSamples(const std::vector<uint8_t>& blocked)
+const std::vector<float>& clComplexImage::squaredDistances()
+{
+    const int N = TransformSize;
+    if (squaredDistances_.empty() || distancesCentreX_ != FilterCentreX || distancesCentreY_ != FilterCentreY) {
+        squaredDistances_.resize(static_cast<size_t>(N) * N);
+        for (int x = 0; x < N; ++x) {
+            const double dx = x - double(FilterCentreX);
+            for (int y = 0; y < N; ++y) {
+                const double dy = y - double(FilterCentreY);
+                squaredDistances_[static_cast<size_t>(x) * N + y] = static_cast<float>(dx * dx + dy * dy);
+            }
+        }
+        distancesCentreX_ = FilterCentreX;
+        distancesCentreY_ = FilterCentreY;
+    }
+    return squaredDistances_;
+}
+
+void clComplexImage::clearBlockedSamples()
 {
     const int N = TransformSize;
     if (DisplayMap_.width() < N || DisplayMap_.height() < N) return;   // no spectrum drawn yet
     for (int x = 0; x < N; ++x)
         for (int y = 0; y < N; ++y) {
-            if (!blocked[static_cast<size_t>(x) * N + y]) continue;
+            if (!blocked_[static_cast<size_t>(x) * N + y]) continue;
             const MapEntry& e = DisplayMap_(x, y);
             const size_t m = static_cast<size_t>(e.SrcX) * N + e.SrcY;
             data_[2 * m + 1] = 0;

@@ -151,13 +151,15 @@ private:
     float statisticValue(const ComplexValue& a) const;
     SpectrumLook spectrumLook(const ComplexValue& a, float vMax, bool invert) const;
     static int displayPosition(int i, int n);
+    static void realRange(const ComplexGrid& arr, int width, int height, float* low, float* high);
+    const std::vector<float>& squaredDistances();
 
     void DrawArray(const ComplexGrid& arr, int width, int height, PictureSurface* panel, bool isSpectrum, bool invert);
     void buildColourTables();
     void refreshCurrentLut();
     void forwardPass();
     void inversePass(float r2);
-    void clearDisplayedSamples(const std::vector<uint8_t>& blocked);
+    void clearBlockedSamples();
     bool reconShowsRelief() const;
 
     std::array<bool, 3> InvertFlags_{};
@@ -193,4 +195,10 @@ private:
     // allocate again.
     std::vector<float> data_;
     std::vector<uint32_t> pixels_;
+    std::vector<uint32_t> drawBuffer_;
+    std::vector<uint8_t> blocked_;
+    // Squared distance of every display position from the filter centre,
+    // kept while the centre stays where it is.
+    std::vector<float> squaredDistances_;
+    float distancesCentreX_ = 0, distancesCentreY_ = 0;
 };
