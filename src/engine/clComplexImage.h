@@ -15,6 +15,7 @@
 
 class PictureSurface;
 class MessageLabel;
+class FTArray;
 
 struct ComplexValue {
     float Re = 0;
@@ -113,6 +114,16 @@ public:
     std::string getIntFac() const;
     void setIntFac(float value);
 
+    // Phase and magnitude experiments on the stored spectrum; each needs a
+    // computed transform (the source panel's marker) and ends by redrawing.
+    void DiscardPhases();
+    void DiscardMagnitudes();
+    void RandomizeMagnitudes();
+    void RandomizePhases();
+    void SwapPhases(const FTArray& other);
+    void GetFTArray(FTArray& out) const;
+    void SetFTArray(const FTArray& in);
+
     // The oblique relief of the spectrum, drawn into the reconstruction panel.
     void draw3DFT();
 
@@ -161,6 +172,9 @@ private:
     void inversePass(float r2);
     void clearBlockedSamples();
     bool reconShowsRelief() const;
+    bool hasTransform() const;
+    void redrawChangedSpectrum();
+    template <typename Change> void changeEachCoefficient(Change change);
 
     std::array<bool, 3> InvertFlags_{};
     bool SqrtScale_ = true;
