@@ -1,0 +1,83 @@
+// The transform of a 256 x 256 picture: fourn, the plain loop it replaces,
+// and FFTW's single-precision in-place transform as the yardstick.
+// Each iteration restores the same random input outside the timed part, so
+// every run transforms ordinary numbers rather than the growing (soon
+// infinite) results of transforming its own output.
+#include <benchmark/benchmark.h>
+#include <fftw3.h>
+
+#include <cstdint>
+#include <cstring>
+#include <random>
+#include <vector>
+
+#include "engine/Fourn.h"
+#include "support/PlainFourn.h"
+
+namespace {
+
+constexpr int kSide = 256;
+constexpr int kSamples = kSide * kSide;
+
+// kSamples complex samples, interleaved, with parts in [-1, 1).
+std::vector<float> randomSamples()
+{
+    std::mt19937 random(20240611);
+    std::uniform_real_distribution<float> part(-1.0f, 1.0f);
+    std::vector<float> samples(2 * kSamples);
+    for (float& x : samples)
+        x = part(random);
+    return samples;
+}
+
+// Times transform() on a 1-based copy of the input, as fourn takes it.
+template <class Transform>
+void benchmarkOneBased(benchmark::State& state, Transform transform)
+{
+    const std::vector<float> input = randomSamples();
+    std::vector<float> data(1 + input.size());
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::memcpy(data.data() + 1, input.data(), input.size() * sizeof(float));
+        state.ResumeTiming();
+        transform(data.data());
+        benchmark::DoNotOptimize(data.data());
+        benchmark::ClobberMemory();
+    }
+}
+
+const int32_t kSizes[] = {0, kSide, kSide};
+
+void BM_fourn_256x256(benchmark::State& state)
+{
+    benchmarkOneBased(state, [](float* data) { fourn(data, kSizes, 2, 1); });
+}
+
+void BM_plain_fourn_256x256(benchmark::State& state)
+{
+    benchmarkOneBased(state, [](float* data) { plainFourn(data, kSizes, 2, 1); });
+}
+
+void BM_fftw_256x256(benchmark::State& state)
+{
+    const std::vector<float> input = randomSamples();
+    fftwf_complex* data = fftwf_alloc_complex(kSamples);
+    // Planning with FFTW_MEASURE overwrites the array; the input is copied in after.
+    fftwf_plan plan = fftwf_plan_dft_2d(kSide, kSide, data, data, FFTW_FORWARD, FFTW_MEASURE);
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::memcpy(data, input.data(), input.size() * sizeof(float));
+        state.ResumeTiming();
+        fftwf_execute(plan);
+        benchmark::DoNotOptimize(data);
+        benchmark::ClobberMemory();
+    }
+    fftwf_destroy_plan(plan);
+    fftwf_free(data);
+}
+
+}  // namespace
+
+BENCHMARK(BM_fourn_256x256)->Unit(benchmark::kMicrosecond)->MinTime(0.2)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_plain_fourn_256x256)->Unit(benchmark::kMicrosecond)->MinTime(0.2)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_fftw_256x256)->Unit(benchmark::kMicrosecond)->MinTime(0.2)->Repetitions(5)->ReportAggregatesOnly(true);

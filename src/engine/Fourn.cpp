@@ -1,0 +1,192 @@
+// fourn: each dimension is transformed in blocks of lines gathered into a
+// small scratch buffer (see FournKernels.h), so that the butterflies work on
+// data in the first-level cache, on whole vectors of lines at once, whatever
+// the stride of the dimension.
+#include "engine/Fourn.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <deque>
+#include <vector>
+
+#include "engine/FournKernels.h"
+
+namespace fournkernels {
+namespace {
+
+// Bit-reversal order and twiddle factors for one length and sign.
+struct LengthTables {
+    int n = 0;
+    int sign = 0;
+    std::vector<int32_t> reversed;  // reversed[r] is r with its log2(n) bits reversed
+    std::vector<float> twRe;        // laid out as Kernels::lineLevels describes
+    std::vector<float> twImPairs;
+};
+
+LengthTables makeTables(int n, int sign)
+{
+    LengthTables t;
+    t.n = n;
+    t.sign = sign;
+    t.reversed.assign(n, 0);
+    for (int r = 1; r < n; ++r)
+        t.reversed[r] = (t.reversed[r >> 1] >> 1) | ((r & 1) ? n >> 1 : 0);
+
+    // The twiddles come from the double-precision recurrence
+    // w <- w + w*(cosStep + i*sinTheta), rounded to float at each position.
+    for (int s = 1; s < n; s *= 2) {
+        const double theta = (sign * 6.28318530717959) / (2 * s);
+        const double h = std::sin(0.5 * theta);
+        const double cosStep = (-2.0 * h) * h;
+        const double sinTheta = std::sin(theta);
+        double wRe = 1.0;
+        double wIm = 0.0;
+        for (int k = 0; k < s; ++k) {
+            const float wi = static_cast<float>(wIm);
+            t.twRe.push_back(static_cast<float>(wRe));
+            t.twImPairs.push_back(-wi);
+            t.twImPairs.push_back(wi);
+            const double old = wRe;
+            wRe = (old * cosStep - wIm * sinTheta) + old;
+            wIm = (wIm * cosStep + old * sinTheta) + wIm;
+        }
+    }
+    return t;
+}
+
+// Tables are made once per thread for each length and sign in use (a deque
+// keeps earlier entries in place as it grows).
+const LengthTables& tablesFor(int n, int sign)
+{
+    thread_local std::deque<LengthTables> cache;
+    for (const LengthTables& t : cache)
+        if (t.n == n && t.sign == sign)
+            return t;
+    cache.push_back(makeTables(n, sign));
+    return cache.back();
+}
+
+// A row of the widest block.
+struct alignas(64) ScratchRow {
+    float f[2 * kRunLanes];
+};
+
+// The scratch buffer for n rows of any block, kept per thread so that calls
+// after the first allocate nothing.
+float* scratchRows(int n)
+{
+    thread_local std::vector<ScratchRow> rows;
+    if (rows.size() < static_cast<size_t>(n))
+        rows.resize(n);
+    return rows.data()->f;
+}
+
+const Kernels& kernelsOf(Path path)
+{
+    switch (path) {
+#if defined(__x86_64__)
+    case Path::Avx: return avxKernels;
+    case Path::Sse2: return sse2Kernels;
+#endif
+    default: return portableKernels;
+    }
+}
+
+// One dimension of length n whose neighbouring samples are stride samples
+// apart. There are lineCount lines; line L starts at sample
+// L % stride + (L / stride) * stride * n, so lines come in runs of stride
+// neighbours.
+void transformDimension(float* samples, int64_t n, int64_t stride, int64_t lineCount,
+                        const LengthTables& tables, const Kernels& kernels)
+{
+    float* rows = scratchRows(static_cast<int>(n));
+    const int32_t* reversed = tables.reversed.data();
+    auto lineStart = [&](int64_t line) { return samples + 2 * (line % stride + line / stride * stride * n); };
+    const float* twRe = tables.twRe.data();
+    const float* twIm = tables.twImPairs.data();
+
+    if (stride == 1 && lineCount >= kLineLanes) {
+        // Whole lines one after the other, as in dimension 1.
+        for (int64_t first = 0; first < lineCount; first += kLineLanes) {
+            float* lines = lineStart(first);
+            kernels.gatherLines(rows, lines, static_cast<int>(n), reversed);
+            kernels.lineLevels(rows, static_cast<int>(n), twRe, twIm);
+            kernels.scatterLines(rows, lines, static_cast<int>(n));
+        }
+        return;
+    }
+
+    // Otherwise each row is made of runs of neighbouring samples, one run per
+    // run of lines. With fewer lines than lanes (never more than one block)
+    // the missing lanes repeat the lines there are: they compute the same
+    // numbers and write them back to the same place.
+    constexpr int kRowFloats = 2 * kRunLanes;
+    const int run = static_cast<int>(std::min<int64_t>(stride, kRunLanes));
+    const int runCount = kRunLanes / run;
+    const size_t runBytes = run * 2 * sizeof(float);
+    auto copyRun = [&](float* to, const float* from) {
+        if (run == kRunLanes)
+            std::memcpy(to, from, kRunLanes * 2 * sizeof(float));  // the usual case, a fixed-size copy
+        else
+            std::memcpy(to, from, runBytes);
+    };
+    for (int64_t first = 0; first < lineCount; first += kRunLanes) {
+        float* runStart[kRunLanes];
+        for (int q = 0; q < runCount; ++q)
+            runStart[q] = lineStart((first + q * run) % lineCount);
+
+        for (int64_t r = 0; r < n; ++r) {
+            const int64_t offset = 2 * reversed[r] * stride;
+            for (int q = 0; q < runCount; ++q)
+                copyRun(rows + r * kRowFloats + 2 * q * run, runStart[q] + offset);
+        }
+        kernels.runLevels(rows, static_cast<int>(n), twRe, twIm);
+        for (int64_t r = 0; r < n; ++r) {
+            const int64_t offset = 2 * r * stride;
+            for (int q = 0; q < runCount; ++q)
+                copyRun(runStart[q] + offset, rows + r * kRowFloats + 2 * q * run);
+        }
+    }
+}
+
+}  // namespace
+
+bool pathAvailable(Path path)
+{
+    switch (path) {
+    case Path::Portable: return true;
+#if defined(__x86_64__)
+    case Path::Sse2: return true;
+    case Path::Avx: __builtin_cpu_init(); return __builtin_cpu_supports("avx");
+#endif
+    default: return false;
+    }
+}
+
+void fournOnPath(Path path, float* data, const int32_t* sizes, int dimCount, int sign)
+{
+    int64_t total = 1;
+    for (int d = 1; d <= dimCount; ++d)
+        total *= sizes[d];
+
+    const Kernels& kernels = kernelsOf(path);
+    int64_t stride = 1;
+    for (int d = 1; d <= dimCount; ++d) {
+        const int64_t n = sizes[d];
+        if (n > 1)
+            transformDimension(data + 1, n, stride, total / n, tablesFor(static_cast<int>(n), sign), kernels);
+        stride *= n;
+    }
+}
+
+}  // namespace fournkernels
+
+void fourn(float* data, const int32_t* sizes, int dimCount, int sign)
+{
+    using fournkernels::Path;
+    static const Path fastest = fournkernels::pathAvailable(Path::Avx)    ? Path::Avx
+                                : fournkernels::pathAvailable(Path::Sse2) ? Path::Sse2
+                                                                          : Path::Portable;
+    fournkernels::fournOnPath(fastest, data, sizes, dimCount, sign);
+}

@@ -1,0 +1,143 @@
+#pragma once
+// The work on one scratch block (see FournKernels.h), written once over a
+// small set of vector operations. Each variant's source file includes this
+// under its own target options and instantiates it with its operations, so
+// everything here has internal linkage.
+
+#include "engine/FournKernels.h"
+
+namespace fournkernels {
+namespace {
+
+// Ops supplies:
+// - V, a vector of Ops::kFloats floats (whole complex samples), with aligned
+//   load and store, add, sub, mul, swapPairs (exchanges the real and
+//   imaginary part of every sample), broadcastRe (a twiddle's real part in
+//   every float) and broadcastImPair (its (-wi, wi) pair in every sample);
+// - tiles of two neighbouring samples of Ops::kTileLanes lines, one line
+//   every lineFloats floats from `line`: gatherTile copies the first samples
+//   to lanes 0.. of row0 and the second ones to row1 (rows aligned to the
+//   tile), scatterTile copies them back.
+template <class Ops>
+struct Block {
+    using V = typename Ops::V;
+
+    // t = w*b: (wr*b.re - wi*b.im, wr*b.im + wi*b.re) with every product and
+    // sum rounded to float. The pair (-wi, wi) turns the subtraction into an
+    // addition of the exactly negated product, which rounds identically.
+    static V times(V b, V wr, V wiPairs)
+    {
+        return Ops::add(Ops::mul(b, wr), Ops::mul(Ops::swapPairs(b), wiPairs));
+    }
+
+    static void butterfly(V& a, V& b, V wr, V wiPairs)
+    {
+        const V t = times(b, wr, wiPairs);
+        b = Ops::sub(a, t);
+        a = Ops::add(a, t);
+    }
+
+    // The level of span s on its own, on rows of Lanes lanes.
+    template <int Lanes>
+    static void radix2(float* rows, int n, int s, const float* twRe, const float* twIm)
+    {
+        constexpr int kRowFloats = 2 * Lanes;
+        for (int group = 0; group < n; group += 2 * s) {
+            for (int k = 0; k < s; ++k) {
+                const int e = s - 1 + k;
+                const V wr = Ops::broadcastRe(twRe + e);
+                const V wi = Ops::broadcastImPair(twIm + 2 * e);
+                float* r0 = rows + (group + k) * kRowFloats;
+                float* r1 = r0 + s * kRowFloats;
+                for (int o = 0; o < kRowFloats; o += Ops::kFloats) {
+                    V a = Ops::load(r0 + o);
+                    V b = Ops::load(r1 + o);
+                    butterfly(a, b, wr, wi);
+                    Ops::store(r0 + o, a);
+                    Ops::store(r1 + o, b);
+                }
+            }
+        }
+    }
+
+    // The levels of spans s and 2s in one sweep: rows k, k+s, k+2s and k+3s
+    // of each group of 4s meet in two butterflies of each level, so they are
+    // loaded and stored once for both.
+    template <int Lanes>
+    static void radix4(float* rows, int n, int s, const float* twRe, const float* twIm)
+    {
+        constexpr int kRowFloats = 2 * Lanes;
+        for (int group = 0; group < n; group += 4 * s) {
+            for (int k = 0; k < s; ++k) {
+                const int e1 = s - 1 + k;      // span s, position k
+                const int e2 = 2 * s - 1 + k;  // span 2s, position k
+                const int e3 = e2 + s;         // span 2s, position k+s
+                const V wr1 = Ops::broadcastRe(twRe + e1);
+                const V wi1 = Ops::broadcastImPair(twIm + 2 * e1);
+                const V wr2 = Ops::broadcastRe(twRe + e2);
+                const V wi2 = Ops::broadcastImPair(twIm + 2 * e2);
+                const V wr3 = Ops::broadcastRe(twRe + e3);
+                const V wi3 = Ops::broadcastImPair(twIm + 2 * e3);
+                float* r0 = rows + (group + k) * kRowFloats;
+                float* r1 = r0 + s * kRowFloats;
+                float* r2 = r1 + s * kRowFloats;
+                float* r3 = r2 + s * kRowFloats;
+                for (int o = 0; o < kRowFloats; o += Ops::kFloats) {
+                    V x0 = Ops::load(r0 + o);
+                    V x1 = Ops::load(r1 + o);
+                    V x2 = Ops::load(r2 + o);
+                    V x3 = Ops::load(r3 + o);
+                    butterfly(x0, x1, wr1, wi1);
+                    butterfly(x2, x3, wr1, wi1);
+                    butterfly(x0, x2, wr2, wi2);
+                    butterfly(x1, x3, wr3, wi3);
+                    Ops::store(r0 + o, x0);
+                    Ops::store(r1 + o, x1);
+                    Ops::store(r2 + o, x2);
+                    Ops::store(r3 + o, x3);
+                }
+            }
+        }
+    }
+
+    template <int Lanes>
+    static void levels(float* rows, int n, const float* twRe, const float* twIm)
+    {
+        int s = 1;
+        if (__builtin_ctz(static_cast<unsigned>(n)) % 2 != 0) {
+            radix2<Lanes>(rows, n, 1, twRe, twIm);
+            s = 2;
+        }
+        for (; s < n; s *= 4)
+            radix4<Lanes>(rows, n, s, twRe, twIm);
+    }
+
+    static constexpr int kLineRowFloats = 2 * kLineLanes;
+
+    static void gatherLines(float* rows, const float* lines, int n, const int32_t* reversed)
+    {
+        const int64_t lineFloats = 2 * int64_t{n};
+        for (int j = 0; j < n; j += 2) {
+            float* row0 = rows + reversed[j] * kLineRowFloats;
+            float* row1 = rows + reversed[j + 1] * kLineRowFloats;
+            for (int lane = 0; lane < kLineLanes; lane += Ops::kTileLanes)
+                Ops::gatherTile(row0 + 2 * lane, row1 + 2 * lane, lines + lane * lineFloats + 2 * j, lineFloats);
+        }
+    }
+
+    static void scatterLines(const float* rows, float* lines, int n)
+    {
+        const int64_t lineFloats = 2 * int64_t{n};
+        for (int j = 0; j < n; j += 2) {
+            const float* row0 = rows + j * kLineRowFloats;
+            const float* row1 = row0 + kLineRowFloats;
+            for (int lane = 0; lane < kLineLanes; lane += Ops::kTileLanes)
+                Ops::scatterTile(row0 + 2 * lane, row1 + 2 * lane, lines + lane * lineFloats + 2 * j, lineFloats);
+        }
+    }
+
+    static constexpr Kernels kernels = {levels<kLineLanes>, levels<kRunLanes>, gatherLines, scatterLines};
+};
+
+}  // namespace
+}  // namespace fournkernels

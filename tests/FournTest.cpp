@@ -1,0 +1,239 @@
+// fourn against the plain textbook loop, bit for bit, on every code path this
+// processor has; and what the transform means on inputs whose transform is
+// known.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <numbers>
+#include <random>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/Fourn.h"
+#include "engine/FournKernels.h"
+#include "support/PlainFourn.h"
+
+namespace {
+
+using fournkernels::Path;
+
+// A 1-based transform input: sizes[1..] and 1 + 2*samples floats.
+struct Signal {
+    std::vector<int32_t> sizes;  // sizes[0] unused
+    std::vector<float> data;     // data[0] unused
+
+    explicit Signal(std::vector<int32_t> dims) : sizes{0}
+    {
+        int64_t samples = 1;
+        for (int32_t n : dims) {
+            sizes.push_back(n);
+            samples *= n;
+        }
+        data.assign(1 + 2 * samples, 0.0f);
+    }
+    int dimCount() const { return static_cast<int>(sizes.size()) - 1; }
+    int64_t samples() const { return static_cast<int64_t>(data.size() - 1) / 2; }
+    float& re(int64_t m) { return data[2 * m + 1]; }
+    float& im(int64_t m) { return data[2 * m + 2]; }
+};
+
+Signal randomSignal(const std::vector<int32_t>& dims, unsigned seed)
+{
+    Signal s(dims);
+    std::mt19937 random(seed);
+    std::uniform_real_distribution<float> part(-1.0f, 1.0f);
+    for (size_t i = 1; i < s.data.size(); ++i)
+        s.data[i] = part(random);
+    s.data[0] = 12345.0f;  // must survive untouched
+    return s;
+}
+
+std::string pathName(Path path)
+{
+    switch (path) {
+    case Path::Portable: return "Portable";
+    case Path::Sse2: return "Sse2";
+    case Path::Avx: return "Avx";
+    }
+    return "?";
+}
+
+std::string shapeName(const std::vector<int32_t>& dims)
+{
+    std::string name;
+    for (int32_t n : dims) {
+        if (!name.empty())
+            name += 'x';
+        name += std::to_string(n);
+    }
+    return name;
+}
+
+// The shapes checked bit for bit: every 1-D length from 1 to 1024, and 2-D
+// and 3-D shapes with square and lopsided sides, sides of 1, strides shorter
+// than a block and fewer lines than a block.
+std::vector<std::vector<int32_t>> identityShapes()
+{
+    std::vector<std::vector<int32_t>> shapes;
+    for (int32_t n = 1; n <= 1024; n *= 2)
+        shapes.push_back({n});
+    const std::vector<std::vector<int32_t>> more = {
+        {256, 256}, {4, 1024}, {16, 1024}, {1024, 2}, {1, 8}, {8, 1}, {2, 2}, {16, 32}, {512, 8},
+        {2, 4, 8}, {16, 1, 4}, {8, 8, 8}, {1, 1, 16}, {32, 2, 16}, {4, 64, 2}, {2, 2, 1024},
+    };
+    shapes.insert(shapes.end(), more.begin(), more.end());
+    return shapes;
+}
+
+class FournPath : public ::testing::TestWithParam<Path> {
+protected:
+    void SetUp() override
+    {
+        if (!fournkernels::pathAvailable(GetParam()))
+            GTEST_SKIP() << pathName(GetParam()) << " is not available on this processor";
+    }
+};
+
+TEST_P(FournPath, EqualsThePlainLoopBitForBit)
+{
+    unsigned seed = 1;
+    for (const std::vector<int32_t>& dims : identityShapes()) {
+        for (int sign : {1, -1}) {
+            const Signal input = randomSignal(dims, seed++);
+            Signal expected = input;
+            Signal actual = input;
+            plainFourn(expected.data.data(), expected.sizes.data(), expected.dimCount(), sign);
+            fournkernels::fournOnPath(GetParam(), actual.data.data(), actual.sizes.data(),
+                                      actual.dimCount(), sign);
+            EXPECT_EQ(0, std::memcmp(expected.data.data(), actual.data.data(),
+                                     expected.data.size() * sizeof(float)))
+                << shapeName(dims) << " sign " << sign;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(FournOnEveryPath, FournPath,
+                         ::testing::Values(Path::Portable, Path::Sse2, Path::Avx),
+                         [](const auto& info) { return pathName(info.param); });
+
+// Tables and scratch are kept per thread: threads transforming different
+// shapes at once must each get the plain loop's result.
+TEST(Fourn, ThreadsTransformingAtOnceDoNotDisturbEachOther)
+{
+    const std::vector<std::vector<int32_t>> shapes = {{256, 256}, {64, 512}, {1024, 2}, {8, 8, 8}};
+    std::vector<Signal> inputs;
+    std::vector<Signal> expected;
+    for (size_t i = 0; i < shapes.size(); ++i) {
+        inputs.push_back(randomSignal(shapes[i], 100 + static_cast<unsigned>(i)));
+        expected.push_back(inputs.back());
+        plainFourn(expected.back().data.data(), expected.back().sizes.data(), expected.back().dimCount(), 1);
+    }
+    std::vector<int> mismatches(shapes.size(), 0);
+    std::vector<std::thread> threads;
+    for (size_t i = 0; i < shapes.size(); ++i) {
+        threads.emplace_back([&, i] {
+            for (int round = 0; round < 20; ++round) {
+                Signal s = inputs[i];
+                fourn(s.data.data(), s.sizes.data(), s.dimCount(), 1);
+                if (s.data != expected[i].data)
+                    ++mismatches[i];
+            }
+        });
+    }
+    for (std::thread& t : threads)
+        t.join();
+    for (size_t i = 0; i < shapes.size(); ++i)
+        EXPECT_EQ(0, mismatches[i]) << shapeName(shapes[i]);
+}
+
+TEST(Fourn, NoDimensionsLeavesDataUnchanged)
+{
+    Signal s = randomSignal({16}, 5);
+    const std::vector<float> before = s.data;
+    for (int dimCount : {0, -1}) {
+        fourn(s.data.data(), s.sizes.data(), dimCount, 1);
+        EXPECT_EQ(before, s.data) << "dimCount " << dimCount;
+    }
+}
+
+TEST(Fourn, ImpulseAtOriginBecomesAllOnes)
+{
+    for (const std::vector<int32_t>& dims : {std::vector<int32_t>{64}, {32, 16}, {4, 8, 2}}) {
+        for (int sign : {1, -1}) {
+            Signal s(dims);
+            s.re(0) = 1.0f;
+            fourn(s.data.data(), s.sizes.data(), s.dimCount(), sign);
+            for (int64_t m = 0; m < s.samples(); ++m) {
+                ASSERT_EQ(1.0f, s.re(m)) << shapeName(dims) << " sample " << m;
+                ASSERT_EQ(0.0f, s.im(m)) << shapeName(dims) << " sample " << m;
+            }
+        }
+    }
+}
+
+TEST(Fourn, ConstantBecomesSpikeAtOrigin)
+{
+    const float c = 0.75f;
+    const float spike = c * 65536.0f;
+    const float tolerance = 1e-6f * spike;
+    Signal s({256, 256});
+    for (int64_t m = 0; m < s.samples(); ++m)
+        s.re(m) = c;
+    fourn(s.data.data(), s.sizes.data(), 2, 1);
+    EXPECT_NEAR(spike, s.re(0), tolerance);
+    EXPECT_NEAR(0.0f, s.im(0), tolerance);
+    for (int64_t m = 1; m < s.samples(); ++m) {
+        ASSERT_NEAR(0.0f, s.re(m), tolerance) << "sample " << m;
+        ASSERT_NEAR(0.0f, s.im(m), tolerance) << "sample " << m;
+    }
+}
+
+TEST(Fourn, InverseUndoesForwardUpToScale)
+{
+    const Signal input = randomSignal({256, 256}, 9);
+    Signal s = input;
+    fourn(s.data.data(), s.sizes.data(), 2, 1);
+    fourn(s.data.data(), s.sizes.data(), 2, -1);
+    EXPECT_EQ(input.data[0], s.data[0]);
+    for (size_t i = 1; i < s.data.size(); ++i)
+        ASSERT_NEAR(input.data[i], s.data[i] / 65536.0f, 1e-5f) << "float " << i;
+}
+
+// sin(2*pi*q*j/n) = (e^(i*a) - e^(-i*a)) / 2i with a = 2*pi*q*j/n. With sign
+// +1 the second term sums to +i*n/2 at k = q and the first to -i*n/2 at
+// k = n - q; sign -1 exchanges them. Equal rows add up along dimension 2.
+TEST(Fourn, SineAlongDimensionOneGivesTwoImaginarySpikes)
+{
+    struct Case {
+        int32_t n;
+        int32_t rows;  // extent of dimension 2; every row carries the same sine
+        int q;
+        float amplitude;
+    };
+    const Case cases[] = {{256, 1, 1, 1.0f}, {256, 4, 5, 2.0f}, {64, 8, 31, 0.5f}, {1024, 2, 100, 1.0f}};
+    for (const Case& c : cases) {
+        for (int sign : {1, -1}) {
+            Signal s({c.n, c.rows});
+            for (int y = 0; y < c.rows; ++y)
+                for (int j = 0; j < c.n; ++j)
+                    s.re(y * c.n + j) = c.amplitude *
+                        static_cast<float>(std::sin(2.0 * std::numbers::pi * c.q * j / c.n));
+            fourn(s.data.data(), s.sizes.data(), 2, sign);
+
+            const float spike = sign * c.amplitude * c.n * c.rows / 2.0f;
+            const float tolerance = 1e-5f * std::fabs(spike);
+            const std::string where = "n " + std::to_string(c.n) + " q " + std::to_string(c.q) +
+                                      " sign " + std::to_string(sign);
+            for (int64_t m = 0; m < s.samples(); ++m) {
+                const float expectedIm = m == c.q ? spike : m == c.n - c.q ? -spike : 0.0f;
+                ASSERT_NEAR(0.0f, s.re(m), tolerance) << where << " sample " << m;
+                ASSERT_NEAR(expectedIm, s.im(m), tolerance) << where << " sample " << m;
+            }
+        }
+    }
+}
+
+}  // namespace
