@@ -2,6 +2,7 @@
 // the spectrum in place, redraws it and recomputes the reconstruction.
 #include "engine/clComplexImage.h"
 
+#include "engine/ColourBytes.h"
 #include "engine/FTArray.h"
 #include "engine/UniformRandom.h"
 #include "platform/PictureSurface.h"
@@ -107,9 +108,9 @@ void clComplexImage::RandomizePhases()
 void clComplexImage::SwapPhases(const FTArray& other)
 {
     if (!hasTransform()) return;
-    for (int i = 0; i < DimX_; ++i) {
+    for (int i = 0; i < MinOf(DimX_, other.nx()); ++i) {
         ComplexValue* column = Spectrum_.column(i);
-        for (int j = 0; j < DimY_; ++j)
+        for (int j = 0; j < MinOf(DimY_, other.ny()); ++j)
             column[j] = directed(other(i, j, 0), other(i, j, 1), magnitudeOrOne(column[j]));
     }
     redrawChangedSpectrum();
@@ -117,8 +118,8 @@ void clComplexImage::SwapPhases(const FTArray& other)
 
 void clComplexImage::GetFTArray(FTArray& out) const
 {
-    for (int i = 0; i < DimX_; ++i)
-        for (int j = 0; j < DimY_; ++j) {
+    for (int i = 0; i < MinOf(DimX_, out.nx()); ++i)
+        for (int j = 0; j < MinOf(DimY_, out.ny()); ++j) {
             out(i, j, 0) = Spectrum_.at(i, j).Re;
             out(i, j, 1) = Spectrum_.at(i, j).Im;
         }
@@ -126,7 +127,7 @@ void clComplexImage::GetFTArray(FTArray& out) const
 
 void clComplexImage::SetFTArray(const FTArray& in)
 {
-    for (int i = 0; i < DimX_; ++i)
-        for (int j = 0; j < DimY_; ++j) Spectrum_.at(i, j) = ComplexValue{in(i, j, 0), in(i, j, 1)};
+    for (int i = 0; i < MinOf(DimX_, in.nx()); ++i)
+        for (int j = 0; j < MinOf(DimY_, in.ny()); ++j) Spectrum_.at(i, j) = ComplexValue{in(i, j, 0), in(i, j, 1)};
     redrawChangedSpectrum();
 }

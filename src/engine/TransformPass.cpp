@@ -76,19 +76,20 @@ void clComplexImage::inversePass(float r2)
     // leaves nothing to transform.
     if (Spectrum_.width() < N || Spectrum_.height() < N || DimXY_ == 0) return;
     bool anyReal = false;
-    // Dividing by a power of two is multiplying by its exact reciprocal.
-    const double count = DimXY_;
+    // Dividing by a power of two is multiplying by its exact reciprocal, and
+    // one rounding of the exact product to Single gives the same bits as the
+    // quotient taken in Double.
     const bool powerOfTwo = (DimXY_ & (DimXY_ - 1)) == 0;
-    const double reciprocal = 1.0 / count;
+    const float reciprocal = static_cast<float>(1.0 / DimXY_);
+    const double count = DimXY_;
     for (int x = 0; x < N; ++x) {
-        const ComplexValue* column = Spectrum_.column(x);
+        const float* column = &Spectrum_.column(x)->Re;
         float* samples = data_.data() + 2 * static_cast<size_t>(x) * N + 1;
-        for (int y = 0; y < N; ++y) {
-            const double re = column[y].Re, im = column[y].Im;
-            samples[2 * y] = static_cast<float>(powerOfTwo ? re * reciprocal : re / count);
-            samples[2 * y + 1] = static_cast<float>(powerOfTwo ? im * reciprocal : im / count);
-            anyReal |= samples[2 * y] != 0;
-        }
+        if (powerOfTwo)
+            for (int k = 0; k < 2 * N; ++k) samples[k] = column[k] * reciprocal;
+        else
+            for (int k = 0; k < 2 * N; ++k) samples[k] = static_cast<float>(column[k] / count);
+        for (int y = 0; y < N; ++y) anyReal |= samples[2 * y] != 0;
     }
     if (!anyReal) return;
 

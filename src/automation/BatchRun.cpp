@@ -1,0 +1,107 @@
+#include "automation/BatchRun.h"
+
+#include "automation/AutomationHost.h"
+#include "engine/clComplexImage.h"
+#include "platform/PictureFile.h"
+#include "platform/PictureSurface.h"
+#include "platform/Prompts.h"
+
+#include <QDir>
+#include <QPainter>
+#include <QSaveFile>
+
+namespace {
+
+bool saveBitmap(const QImage& image, const QString& path)
+{
+    QSaveFile file(path);
+    return file.open(QIODevice::WriteOnly) && image.save(&file, "BMP") && file.commit();
+}
+
+} // namespace
+
+QStringList BatchRun::matchingFiles(const QString& folder) const
+{
+    const QStringList filters = pattern.split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    return QDir(folder).entryList(filters, QDir::Files, QDir::Name | QDir::IgnoreCase);
+}
+
+int BatchRun::RunBatch(const QString& folder, bool ask)
+{
+    const QStringList files = matchingFiles(folder);   // taken once: outputs do not join the run
+    const int n = static_cast<int>(files.size());
+    if (ask) {
+        const QString question = QStringLiteral("Start creating FT images for %1 files? \r\n\r\n(interrupt with ESC key)").arg(n);
+        if (host_.prompts().messageBox(question, QStringLiteral("Batch Processing"), PromptIcon::Question,
+                                       PromptButtons::YesNo) != PromptAnswer::Yes)
+            return 0;
+    }
+
+    clComplexImage& engine = host_.engineOfPanel(1);
+    host_.setBatchCursor(true);
+    host_.panel(3).clear();
+    engine.NoAutoInverse = true;
+    const QString saved[3] = {host_.frameCaption(1), host_.frameCaption(2), host_.frameCaption(3)};
+    host_.setFrameCaption(1, QStringLiteral("Batch Processing ..."));
+    host_.setFrameCaption(3, QStringLiteral("FT Surface"));
+    host_.setStopRequested(false);
+
+    int processed = 0;
+    for (int i = 0; i < n; ++i) {
+        processImage(QDir(folder).filePath(files[i]), i + 1, n);
+        ++processed;
+        host_.processEvents();
+        if (progress) progress(i + 1, n, QDir(folder).filePath(files[i]));
+        if (host_.stopRequested()) break;
+    }
+
+    host_.setStopRequested(false);
+    for (int f = 0; f < 3; ++f) host_.setFrameCaption(f + 1, saved[f]);
+    engine.NoAutoInverse = false;
+    host_.setBatchCursor(false);
+    if (ask)
+        host_.prompts().messageBox(QStringLiteral("%1 images processed.").arg(processed),
+                                   QStringLiteral("Batch Processing"), PromptIcon::Information);
+    engine.runFOURN(0, 0);
+    if (ask) host_.runFileMenuItem(0);
+    return processed;
+}
+
+// One pass: a failing step is skipped and the rest runs with what the
+// panels hold.
+void BatchRun::processImage(const QString& path, int number, int count)
+{
+    clComplexImage& engine = host_.engineOfPanel(1);
+    PictureSurface& source = host_.panel(1);
+    PictureSurface& spectrum = host_.panel(2);
+    PictureSurface& relief = host_.panel(3);
+    source.clear();
+    spectrum.clear();
+    relief.clear();
+    const PictureFileResult picture = readPictureFile(path);
+    host_.setFrameCaption(2, QStringLiteral("Image %1 of %2 ...").arg(number).arg(count));
+    if (picture.ok())
+        source.drawScaled(squeezePicture(picture.picture, source.width(), source.height()),
+                          QRectF(0, 0, source.width(), source.height()));
+    engine.FileName = path.toStdString();
+    engine.MaskCount = 0;
+    host_.ClearRowTags(1);
+    host_.processEvents();
+    engine.runFOURN(1, 0);
+    host_.processEvents();
+    host_.SavePanelImage(2, path + QStringLiteral("_batch1.bmp"));
+    engine.draw3DFT();
+    host_.SavePanelImage(3, path + QStringLiteral("_batch2.bmp"));
+
+    // The three panels side by side, one-pixel gaps, on an image three outer
+    // panel widths minus 2 pixels wide.
+    const int outer = source.width() + 2;
+    QImage composite(3 * outer - 2, outer, QImage::Format_RGB32);
+    composite.fill(Qt::black);
+    QPainter painter(&composite);
+    painter.drawImage(1, 1, source.shown());
+    painter.drawImage(258, 1, spectrum.shown());
+    painter.drawImage(515, 1, relief.shown());
+    painter.end();
+    saveBitmap(composite, path + QStringLiteral("_batch3.bmp"));
+}

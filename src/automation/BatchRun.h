@@ -1,0 +1,31 @@
+#pragma once
+// Batch processing: every matching image of a folder becomes its transform,
+// its relief and a composite of the row's three panels, in row 1 of the
+// window, interruptible with Esc between images.
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class AutomationHost;
+
+class BatchRun {
+public:
+    explicit BatchRun(AutomationHost& host) : host_(host) {}
+
+    // The file-list pattern: "*.bmp;*.gif;*.jpg" at first.
+    QString pattern = QStringLiteral("*.bmp;*.gif;*.jpg");
+    // Called after each image with its number (from 1), the count and the path.
+    std::function<void(int number, int count, const QString& path)> progress;
+
+    // The files of the folder matching the pattern, in ascending order of name.
+    QStringList matchingFiles(const QString& folder) const;
+    // Asks "Start creating FT images ..." first when ask is true; returns the
+    // number of images processed (0 when not started).
+    int RunBatch(const QString& folder, bool ask = true);
+
+private:
+    void processImage(const QString& path, int number, int count);
+    AutomationHost& host_;
+};

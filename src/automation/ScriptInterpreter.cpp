@@ -1,0 +1,218 @@
+#include "automation/ScriptInterpreter.h"
+
+#include "automation/AutomationHost.h"
+#include "automation/ScriptLine.h"
+#include "engine/NumericRules.h"
+#include "engine/clComplexImage.h"
+#include "platform/Prompts.h"
+#include "shell/mFFTUTIL.h"
+
+#include <QFile>
+
+#include <stdexcept>
+
+namespace {
+
+// Menu indexes used by scripts.
+constexpr int NoFilterItem = 9, LowPassItem = 10, HighPassItem = 11, CustomMasksItem = 12;
+constexpr int RecalculateAllItem = 3, RandomPhasesItem = 7, RandomMagnitudesItem = 8, ViewMagnitudesItem = 12;
+
+// The lines of a text file; throws when it cannot be read or is not text.
+class TextLines {
+public:
+    explicit TextLines(const QString& path) : file_(path)
+    {
+        if (!file_.open(QIODevice::ReadOnly)) throw std::runtime_error("File not found or not readable");
+    }
+    bool atEnd() const { return file_.atEnd(); }
+    QString next()
+    {
+        if (file_.atEnd()) throw std::runtime_error("Input past end of file");
+        QByteArray bytes = file_.readLine();
+        if (bytes.contains('\0')) throw std::runtime_error("not a text file");
+        while (bytes.endsWith('\n') || bytes.endsWith('\r')) bytes.chop(1);
+        return QString::fromLocal8Bit(bytes);
+    }
+
+private:
+    QFile file_;
+};
+
+QString fileNotFound(const QString& path)
+{
+    return QStringLiteral("File not found:\r\n") + path;
+}
+
+} // namespace
+
+QString ScriptInterpreter::resolved(const QString& path, const QString& folder) const
+{
+    if (path.contains(QLatin1Char('\\')) || path.contains(QLatin1Char('/'))) return path;
+    return folder + path;
+}
+
+void ScriptInterpreter::showScriptError(const QString& keyword, const char* description)
+{
+    host_.prompts().messageBox(QStringLiteral("Error in Read Script: [") + keyword + QStringLiteral("]") +
+                                   QString::fromLocal8Bit(description),
+                               host_.programTitle());
+}
+
+void ScriptInterpreter::ReadScript(const QString& path)
+{
+    ResetOperations();
+    bool topRow = true;
+    std::array<std::array<bool, 4>, 2> inversions{};
+    std::array<bool, PendingCount> pending{};
+    QString keyword;
+    try {
+        TextLines lines(path);
+        while (!lines.atEnd()) {
+            const QString raw = lines.next();
+            if (ScriptLine::isSkipped(raw)) continue;
+            const ScriptLine line = ScriptLine::prepare(raw);
+            keyword = line.keyword;
+            const int source = topRow ? 1 : 4;
+            clComplexImage& engine = host_.engineOfPanel(source);
+
+            if (keyword == QLatin1String("TOP")) topRow = true;
+            else if (keyword == QLatin1String("BOTTOM")) topRow = false;
+            else if (keyword == QLatin1String("TITLE")) host_.SetStatusText(2, line.argument);
+            else if (keyword == QLatin1String("LOAD1")) {
+                const QString image = resolved(line.argument, host_.imageFolder());
+                if (!FileExists(image)) {
+                    host_.prompts().messageBox(fileNotFound(image), QStringLiteral("Script Error"), PromptIcon::Critical);
+                    break;   // the rows are still computed below
+                }
+                engine.LoadImageFile(image.toStdString());
+            } else if (keyword == QLatin1String("NEW1")) {
+                ApplyScriptFilter(source, 1, 0);
+                host_.NewPanelImage(source);
+            } else if (keyword == QLatin1String("LOWPASS")) ApplyScriptFilter(source, 2, line.number);
+            else if (keyword == QLatin1String("HIGHPASS")) ApplyScriptFilter(source, 3, line.number);
+            else if (keyword == QLatin1String("MASK")) {
+                ApplyScriptFilter(source, 4, line.number);
+                if (line.number > 0) {
+                    const int count = numeric::toInteger(line.number);
+                    for (int i = 0; i < count; ++i) {
+                        const MaskCorners m = readMaskRecord(lines.next());
+                        engine.AddMask(m.x1, m.y1, m.x2, m.y2);
+                    }
+                } else if (line.words.value(1) != QLatin1String("0")) {
+                    ReadMaskFile(source, resolved(line.argument, host_.scriptFolder()));
+                }
+            } else if (keyword.size() == 7 && keyword.startsWith(QLatin1String("INVERT")) && keyword[6] >= '1' &&
+                       keyword[6] <= '3') {
+                inversions[topRow ? 0 : 1][keyword[6].digitValue()] = true;
+            } else if (keyword.size() == 5 && keyword.startsWith(QLatin1String("SAVE")) && keyword[4] >= '1' &&
+                       keyword[4] <= '3') {
+                host_.SavePanelImage(source - 1 + keyword[4].digitValue(), resolved(line.argument, host_.imageFolder()));
+            } else if (keyword == QLatin1String("EXIT")) pending[Exit] = true;
+            else if (keyword == QLatin1String("RNDPHASES")) pending[RandomPhases] = true;
+            else if (keyword == QLatin1String("RNDMODULI")) pending[RandomMagnitudes] = true;
+            else if (keyword == QLatin1String("CONVOLVE1")) pending[Convolve1] = true;
+            else if (keyword == QLatin1String("CONVOLVE2")) pending[Convolve2] = true;
+            else if (keyword == QLatin1String("DECONVOLVE1")) pending[Deconvolve1] = true;
+            else if (keyword == QLatin1String("DECONVOLVE2")) pending[Deconvolve2] = true;
+            // any other keyword is ignored
+        }
+        finalStage(inversions, pending);
+    } catch (const std::exception& e) {
+        showScriptError(keyword, e.what());
+    }
+}
+
+void ScriptInterpreter::finalStage(const std::array<std::array<bool, 4>, 2>& inversions,
+                                   const std::array<bool, PendingCount>& pending)
+{
+    for (int row = 0; row < 2; ++row) {
+        const int source = row == 0 ? 1 : 4;
+        clComplexImage& engine = host_.engineOfPanel(source);
+        if (engine.FileName.empty()) continue;
+        host_.ClearRowTags(source);
+        engine.CalculateAll();
+        for (int k = 1; k <= 3; ++k)
+            if (inversions[row][k]) InvertPanel(source, k);
+    }
+    if (pending[RandomPhases]) host_.runOptionsItem(RandomPhasesItem);
+    if (pending[RandomMagnitudes]) host_.runOptionsItem(RandomMagnitudesItem);
+    if (pending[Convolve1]) host_.DoConvolution(1);
+    if (pending[Convolve2]) host_.DoConvolution(4);
+    if (pending[Deconvolve1]) host_.DoDeconvolution(1);
+    if (pending[Deconvolve2]) host_.DoDeconvolution(4);
+    // Closing last, so that no operation acts on a closed window.
+    if (pending[Exit]) host_.closeWindow();
+}
+
+void ScriptInterpreter::ResetOperations()
+{
+    for (int source : {1, 4})
+        if (host_.engineOfPanel(source).FilterOn) host_.runTransformMenuItem(source, NoFilterItem);
+    for (int k = 0; k < 3; ++k)
+        for (int source : {1, 4}) {
+            host_.setInvertCheck(source + k, false);
+            host_.engineOfPanel(source).SetInvert(k, false);
+        }
+    host_.runOptionsItem(ViewMagnitudesItem);
+    host_.runOptionsItem(RecalculateAllItem);
+}
+
+void ScriptInterpreter::ApplyScriptFilter(int panel, int mode, float radius)
+{
+    clComplexImage& engine = host_.engineOfPanel(panel);
+    const int row = panel >= 4 ? 1 : 0;
+    switch (mode) {
+    case 1: host_.runTransformMenuItem(panel, NoFilterItem); break;
+    case 2:
+    case 3:
+        host_.runTransformMenuItem(panel, mode == 2 ? LowPassItem : HighPassItem);
+        engine.SetFilterRad(radius);
+        host_.SetRowFilterRadius(row, radius);
+        break;
+    case 4:
+        host_.runTransformMenuItem(panel, CustomMasksItem);
+        engine.MaskCount = 0;
+        break;
+    default: break;
+    }
+}
+
+void ScriptInterpreter::InvertPanel(int panel, int k)
+{
+    const int target = (panel >= 4 ? 4 : 1) - 1 + k;
+    host_.setInvertCheck(target, true);
+    host_.SetPanelInvert(target, true);
+}
+
+void ScriptInterpreter::ReadMaskFile(int panel, const QString& path)
+{
+    if (!FileExists(path)) {
+        host_.prompts().messageBox(fileNotFound(path), QStringLiteral("Script Error"), PromptIcon::Exclamation);
+        return;
+    }
+    clComplexImage& engine = host_.engineOfPanel(panel);
+    TextLines lines(path);
+    while (!lines.atEnd()) {
+        const QString raw = lines.next();
+        if (ScriptLine::isSkipped(raw)) continue;
+        const MaskCorners m = readMaskRecord(raw);
+        engine.AddMask(m.x1, m.y1, m.x2, m.y2);
+    }
+}
+
+void ScriptInterpreter::ReadDroppedMaskFile(int panel, const QString& path)
+{
+    try {
+        ReadMaskFile(panel, path);
+    } catch (const std::exception& e) {
+        showScriptError(QStringLiteral("MASK"), e.what());
+    }
+}
+
+void ScriptInterpreter::LoadScript(const QString& path)
+{
+    const QString chosen = path.isEmpty() ? host_.chooseScriptFile(AutomationHost::ScriptDialog::Load) : path;
+    if (chosen.isEmpty()) return;   // cancelled: nothing changes
+    host_.showLabTab();
+    ReadScript(chosen);
+}

@@ -1,0 +1,37 @@
+#pragma once
+// Runs .ftscr scripts: resets the display, reads the file line by line,
+// performs each command at once or records it as pending, then computes the
+// rows and applies the pending operations in a fixed order.
+
+#include <QString>
+
+#include <array>
+
+class AutomationHost;
+
+class ScriptInterpreter {
+public:
+    explicit ScriptInterpreter(AutomationHost& host) : host_(host) {}
+
+    void ReadScript(const QString& path);
+    void ResetOperations();
+    void ApplyScriptFilter(int panel, int mode, float radius);
+    void InvertPanel(int panel, int k);
+    // Adds the rectangles of a mask file to the row of the panel. A missing
+    // file gets its message; other faults throw to the caller.
+    void ReadMaskFile(int panel, const QString& path);
+    // The same for a file dropped on a source panel: faults get the script
+    // error message under the keyword MASK.
+    void ReadDroppedMaskFile(int panel, const QString& path);
+    // Scripts menu "Load Script"; an empty path asks for the file.
+    void LoadScript(const QString& path);
+
+private:
+    enum Pending { Exit, RandomPhases, RandomMagnitudes, Convolve1, Convolve2, Deconvolve1, Deconvolve2, PendingCount };
+
+    QString resolved(const QString& path, const QString& folder) const;
+    void showScriptError(const QString& keyword, const char* description);
+    void finalStage(const std::array<std::array<bool, 4>, 2>& inversions, const std::array<bool, PendingCount>& pending);
+
+    AutomationHost& host_;
+};

@@ -1,0 +1,105 @@
+#include "automation/ScriptRecorder.h"
+
+#include "automation/AutomationHost.h"
+#include "engine/NumericRules.h"
+#include "engine/clComplexImage.h"
+#include "platform/PictureSurface.h"
+#include "platform/Prompts.h"
+#include "shell/mFFTUTIL.h"
+
+#include <QSaveFile>
+
+#include <optional>
+#include <stdexcept>
+
+namespace {
+
+const QString Tab = QStringLiteral("\t");
+const QString LineEnd = QStringLiteral("\r\n");
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        throw std::runtime_error("cannot write " + path.toStdString());
+}
+
+void writeBitmap(const PictureSurface& panel, const QString& path)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || !panel.shown().save(&file, "BMP") || !file.commit())
+        throw std::runtime_error("cannot write " + path.toStdString());
+}
+
+QString wholeNumber(double value)
+{
+    return QString::number(numeric::toInteger(value));
+}
+
+} // namespace
+
+QString ScriptRecorder::rowBlock(int source) const
+{
+    clComplexImage& e = host_.engineOfPanel(source);
+    QString block = QStringLiteral("LOAD1") + Tab + QString::fromStdString(e.FileName) + LineEnd;
+    if (e.GetInvert(0)) block += QStringLiteral("INVERT1") + LineEnd;
+    if (e.FilterLowPass) block += QStringLiteral("LOWPASS") + Tab + wholeNumber(e.FilterRadius) + LineEnd;
+    if (e.FilterHighPass) block += QStringLiteral("HIGHPASS") + Tab + wholeNumber(e.FilterRadius) + LineEnd;
+    if (e.FilterCustom) {
+        block += QStringLiteral("MASK") + Tab + QString::number(e.MaskCount) + LineEnd;
+        for (int i = 0; i < e.MaskCount; ++i) {
+            double rect[4];
+            e.GetMask(i, rect);
+            block += QStringLiteral("    ") + Tab + QStringLiteral("%1 %2 %3 %4")
+                                                         .arg(qint64(rect[0])).arg(qint64(rect[1]))
+                                                         .arg(qint64(rect[2])).arg(qint64(rect[3])) + LineEnd;
+        }
+    }
+    if (e.GetInvert(1)) block += QStringLiteral("INVERT2") + LineEnd;
+    if (e.GetInvert(2)) block += QStringLiteral("INVERT3") + LineEnd;
+    return block;
+}
+
+void ScriptRecorder::WriteScript(const QString& path, const QString& title)
+{
+    const QString stamp = clock_().toString(QStringLiteral("MMddyy_HHmm"));
+    const bool exitScript = FileNameOf(path) == QLatin1String("last.ftscr");
+    const struct {
+        int source;
+        const char* suffix;
+        const char* exitName;
+    } rows[] = {{1, "t.bmp", "last1.bmp"}, {4, "b.bmp", "last2.bmp"}};
+    for (const auto& row : rows) {
+        clComplexImage& e = host_.engineOfPanel(row.source);
+        if (host_.panel(row.source).tag.empty() || !e.FileName.empty()) continue;
+        const QString name = host_.imageFolder() + (exitScript ? QString(row.exitName) : stamp + row.suffix);
+        e.FileName = name.toStdString();
+        writeBitmap(host_.panel(row.source), name);
+    }
+
+    const QString heading = title.isEmpty() ? FileNameOf(path) : title;
+    QString text;
+    if (!host_.engineOfPanel(1).FileName.empty())
+        text += QStringLiteral("TITLE") + Tab + heading + LineEnd + rowBlock(1);
+    if (!host_.engineOfPanel(4).FileName.empty()) text += QStringLiteral("BOTTOM") + LineEnd + rowBlock(4);
+    writeFile(path, text.toLocal8Bit());
+}
+
+void ScriptRecorder::SaveScript(const QString& path)
+{
+    const QString chosen = path.isEmpty() ? host_.chooseScriptFile(AutomationHost::ScriptDialog::Save) : path;
+    if (chosen.isEmpty()) return;   // cancelled
+    const std::optional<QString> title =
+        host_.prompts().inputBox(QStringLiteral("Please enter title"), QStringLiteral("Script Description"));
+    try {
+        WriteScript(chosen, title.value_or(QString()));
+    } catch (const std::exception&) {
+        // Saving a script fails silently, leaving what was written.
+    }
+}
+
+void ScriptRecorder::EditScript()
+{
+    const QString chosen = host_.chooseScriptFile(AutomationHost::ScriptDialog::Edit);
+    if (!chosen.isEmpty()) host_.openInTextEditor(chosen);
+}

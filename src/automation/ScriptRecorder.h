@@ -1,0 +1,34 @@
+#pragma once
+// Turns the current set-up of both rows into a script that replays it, and
+// the Scripts menu commands that save and edit scripts.
+
+#include <QDateTime>
+#include <QString>
+
+#include <functional>
+
+class AutomationHost;
+
+class ScriptRecorder {
+public:
+    explicit ScriptRecorder(AutomationHost& host, std::function<QDateTime()> clock = &QDateTime::currentDateTime)
+        : host_(host), clock_(std::move(clock))
+    {
+    }
+
+    // Writes the script; rows showing a computed picture that came from no
+    // file are first saved as bitmaps into the image folder. Throws
+    // std::runtime_error when a bitmap or the script cannot be written.
+    void WriteScript(const QString& path, const QString& title);
+    // Scripts menu "Save as Script"; an empty path asks for it. Failures end
+    // it silently.
+    void SaveScript(const QString& path);
+    // Scripts menu "Edit Script".
+    void EditScript();
+
+private:
+    QString rowBlock(int sourcePanel) const;
+
+    AutomationHost& host_;
+    std::function<QDateTime()> clock_;
+};

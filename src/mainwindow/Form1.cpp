@@ -1,0 +1,428 @@
+// The main window: its controls at their design positions, the start-up
+// sequence, the layout on resize and the small routines shared with the
+// other subsystems.
+#include "mainwindow/Form1.h"
+
+#include "engine/NumericRules.h"
+#include "mainwindow/CaptionFrame.h"
+#include "mainwindow/ClickLabel.h"
+#include "mainwindow/StatusField.h"
+#include "mainwindow/WindowFonts.h"
+#include "platform/PanelWidget.h"
+#include "platform/Prompts.h"
+#include "shell/AppInfo.h"
+#include "shell/AppSettings.h"
+#include "shell/Themes.h"
+#include "shell/mFFTUTIL.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <QTextBrowser>
+#include <QWindow>
+#include <QtMath>
+
+#include <stdexcept>
+
+namespace {
+
+constexpr int LabWidth = 823;
+constexpr int LabHeight = 569;
+constexpr int StatusHeight = 19;
+
+void setBackground(QWidget* widget, int32_t colour)
+{
+    widget->setAutoFillBackground(true);
+    QPalette p = widget->palette();
+    p.setColor(QPalette::Window, colourOf(colour));
+    widget->setPalette(p);
+}
+
+void setTextColour(QWidget* widget, int32_t colour)
+{
+    QPalette p = widget->palette();
+    p.setColor(QPalette::WindowText, colourOf(colour));
+    widget->setPalette(p);
+}
+
+// The light-off icon: a small bulb.
+QPixmap bulbIcon()
+{
+    QPixmap pixmap(11, 11);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QColor(90, 70, 0));
+    painter.setBrush(QColor(255, 220, 60));
+    painter.drawEllipse(QRectF(1.5, 0.5, 8, 8));
+    painter.fillRect(QRectF(3.5, 8.5, 4, 2.5), QColor(90, 90, 90));
+    return pixmap;
+}
+
+} // namespace
+
+Form1::Form1(Services services, AppPaths paths, QString commandLine, QWidget* parent)
+    : QMainWindow(parent), services(services), Paths(std::move(paths)), commandLine_(std::move(commandLine)),
+      settings_(std::make_unique<AppSettings>(*this))
+{
+    setWindowTitle(AppTitle);
+    buildControls();
+    buildHistogramBox();
+    buildSelector();
+    buildMenus();
+
+    EngineCallbacks callbacks;
+    callbacks.drawMasks = [this](int row) { DrawMasks(row); };
+    callbacks.colourDepthMessage = [this] {
+        this->services.prompts.messageBox(QStringLiteral("Screen must be set to 32-bit True Color!"),
+                                          QStringLiteral("System Requirement"), PromptIcon::Critical);
+    };
+    callbacks.busyCursor = [](bool busy) {
+        if (busy) QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+        else QGuiApplication::restoreOverrideCursor();
+    };
+    callbacks.errorMessage = [this](const std::string& text) {
+        this->services.prompts.messageBox(QString::fromStdString(text), AppTitle);
+    };
+    cImg1.SetCallbacks(callbacks);
+    cImg2.SetCallbacks(callbacks);
+
+    Timer1.setInterval(10);
+    connect(&Timer1, &QTimer::timeout, this, &Form1::Timer1_Timer);
+}
+
+Form1::~Form1()
+{
+    // The panel widgets show surfaces that are members of this object: they
+    // go first, before the members they show.
+    delete centralWidget();
+}
+
+PictureSurface& Form1::panel(int number)
+{
+    switch (number) {
+    case 1: return pb1;
+    case 2: return pb2;
+    case 3: return pb3;
+    case 4: return pb4;
+    case 5: return pb5;
+    case 6: return pb6;
+    default: throw std::out_of_range("Subscript out of range");
+    }
+}
+
+void Form1::buildControls()
+{
+    auto* client = new QWidget(this);
+    setCentralWidget(client);
+    client->installEventFilter(this);
+    setBackground(client, 0xFFC0C0);
+    const QFont plain = windowFont(false), bold = windowFont(true);
+
+    const char* const tabs[] = {"Lab", "Tutorial", "TOC"};
+    for (int i = 0; i < 3; ++i) {
+        lbTAB[i] = new ClickLabel(QString::fromLatin1(tabs[i]), client);
+        lbTAB[i]->setGeometry(6 + 90 * i, 6, 86, 18);
+        lbTAB[i]->setAlignment(Qt::AlignCenter);
+        lbTAB[i]->setFont(plain);
+        lbTAB[i]->setColours(0xFF8080, 0xFFC0C0);
+    }
+
+    imgDIM = new ClickLabel(client);
+    imgDIM->setGeometry(0, 9, 11, 11);
+    imgDIM->setPixmap(bulbIcon());
+    imgDIM->setToolTip(QStringLiteral("Turn Light Off (also L-Key)"));
+
+    ie5 = new QTextBrowser(client);
+    ie5->move(6, 32);
+    ie5->hide();
+
+    frt1 = new QWidget(client);
+    frt1->resize(LabWidth, LabHeight);
+    frt1->setAttribute(Qt::WA_NoMousePropagation);
+    setBackground(frt1, 0xFFC0C0);
+
+    const char* const captions[] = {"Original Image", "Fourier Transform", "Reconstruction"};
+    CaptionFrame** frameSlots[] = {&fr1, &fr2, &fr3, &fr4, &fr5, &fr6};
+    PictureSurface* surfaces[] = {&pb1, &pb2, &pb3, &pb4, &pb5, &pb6};
+    for (int i = 0; i < 6; ++i) {
+        CaptionFrame* frame = new CaptionFrame(QString::fromLatin1(captions[i % 3]), frt1);
+        frame->setGeometry(275 * (i % 3), 287 * (i / 3), 273, 282);
+        frame->setFont(bold);
+        frame->setColours(0xFFC0C0, 0);
+        *frameSlots[i] = frame;
+        const bool source = i % 3 == 0;
+        surfaces[i]->setBackColor(source ? 0 : 0x400000);
+        panelViews_[i] = new PanelWidget(*surfaces[i], true, frame);
+        panelViews_[i]->move(7, 16);
+    }
+
+    for (int row = 1; row <= 2; ++row) {
+        auto& buttons = row == 1 ? lbBR1 : lbBR2;
+        CaptionFrame* frame = row == 1 ? fr2 : fr5;
+        buttons[0] = new ClickLabel(QStringLiteral("[-]"), frame);
+        buttons[0]->setGeometry(239, 0, 12, 14);
+        buttons[0]->setToolTip(QStringLiteral("Decrease Intensity Factor (Right-Click for Input)"));
+        buttons[1] = new ClickLabel(QStringLiteral("[+]"), frame);
+        buttons[1]->setGeometry(251, 0, 14, 14);
+        buttons[1]->setToolTip(QStringLiteral("Increase Intensity Factor (Right-Click for Input)"));
+        for (int index = 0; index < 2; ++index) {
+            buttons[index]->setFont(plain);
+            buttons[index]->setAlignment(Qt::AlignCenter);
+            connect(buttons[index], &ClickLabel::pressed, this,
+                    [this, row, index](Qt::MouseButton button) { intensityPressed(row, index, button); });
+            connect(buttons[index], &ClickLabel::released, this, [this, row] { intensityReleased(row); });
+        }
+    }
+
+    for (int n : {1, 4}) {
+        panelView(n)->setAcceptsFiles(true);
+        connect(panelView(n), &PanelWidget::filesDropped, this,
+                [this, n](const QStringList& paths) { DropPanelFiles(n, paths); });
+    }
+
+    stb = new QWidget(client);
+    stb->resize(860, StatusHeight);
+    stb->setAttribute(Qt::WA_NoMousePropagation);
+    setBackground(stb, 0xFF8080);
+    const int statusLeft[] = {0, 289, 441};
+    const int statusWidth[] = {290, 153, 419};
+    for (int i = 0; i < 3; ++i) {
+        lbSTB[i] = new QLabel(stb);
+        lbSTB[i]->setGeometry(statusLeft[i], 0, statusWidth[i], 20);
+        lbSTB[i]->setFont(plain);
+        lbSTB[i]->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        lbSTB[i]->setAutoFillBackground(true);
+    }
+    messageField_ = std::make_unique<StatusField>(lbSTB[2]);
+}
+
+void Form1::buildMenus()
+{
+    mnuOpt = menuBar()->addMenu(QStringLiteral("&Options"));
+    QMenu* themes = mnuOpt->addMenu(QStringLiteral("GUI Colors"));
+    for (int i = 0; i < ThemeCount; ++i) {
+        itmOpt0[i] = themes->addAction(ThemeAt(i).caption);
+        itmOpt0[i]->setCheckable(true);
+        connect(itmOpt0[i], &QAction::triggered, this, [this, i] { settings_->itmOpt0_Click(i); });
+    }
+    QMenu* tutorial = mnuOpt->addMenu(QStringLiteral("Tutorial"));
+    const QString languages[] = {QStringLiteral("English"), QStringLiteral("Fran\u00e7ais")};
+    for (int i = 0; i < 2; ++i) {
+        itmOpt1[i] = tutorial->addAction(languages[i]);
+        itmOpt1[i]->setCheckable(true);
+        connect(itmOpt1[i], &QAction::triggered, this, [this, i] { settings_->itmOpt1_Click(i); });
+    }
+    itmOpt0[0]->setChecked(true);
+    itmOpt1[0]->setChecked(true);
+}
+
+void Form1::bindEngines()
+{
+    cImg1.SetMessageLabel(messageField_.get());
+    cImg1.SetCanvas(&pb1, &pb2, &pb3, 1);
+    cImg1.SetDimensionFFT(256);
+    cImg2.SetMessageLabel(messageField_.get());
+    cImg2.SetCanvas(&pb4, &pb5, &pb6, 2);
+    cImg2.SetDimensionFFT(256);
+}
+
+void Form1::startUp()
+{
+    resize(860, 700);
+    settings_->ReadRegistry();
+    // The Options menu's "Auto-Calculate" starts checked.
+    AutoCalculate = true;
+    HelpFile = Paths.InstallFolder + QStringLiteral("Orbisk.chm");
+
+    for (QWidget* w : QList<QWidget*>{lbTAB[0], lbTAB[1], lbTAB[2], lbHIS, lbBR1[0], lbBR1[1], lbBR2[0], lbBR2[1],
+                                      imgDIM, pbLUTView_, btLUTView_, lbLUTClose})
+        w->setCursor(Qt::PointingHandCursor);
+    panelView(1)->setCursor(Qt::CrossCursor);
+    panelView(4)->setCursor(Qt::CrossCursor);
+
+    PanelWidth = PanelHeight = 256;
+    bindEngines();
+
+    show();
+    QCoreApplication::processEvents();
+
+    SetFilterRadius(5);
+    if (!FolderExists(Paths.ImageFolder)) services.prompts.messageBox(QStringLiteral("IMAGE FOLDER not found !"), AppTitle);
+    if (!FolderExists(Paths.ScriptFolder))
+        services.prompts.messageBox(QStringLiteral("SCRIPT FOLDER not found !"), AppTitle);
+
+    detectStartScript();
+    // Running a start script comes with the script interpreter; until then the
+    // demonstration rows are shown in every case.
+    loadDemoImages();
+    AutoCalculate = true;
+
+    if (FirstUse)
+        services.prompts.messageBox(QStringLiteral("Right-Mouse-Click at each image box to see its menu.\n\n"
+                                                   "Screen must be in 32-bit Color mode !"),
+                                    QStringLiteral("First Time Use"), PromptIcon::Information);
+}
+
+void Form1::detectStartScript()
+{
+    QString text = commandLine_;
+    text.remove(QLatin1Char('"'));
+    if (!text.isEmpty() && text.toUpper().contains(QLatin1String(".FTSCR")) && FileExists(text)) StartScript = text;
+}
+
+void Form1::loadDemoImages()
+{
+    // A demonstration image that cannot be read leaves its row empty; the
+    // status line says why.
+    QStringList problems;
+    const QString names[] = {QStringLiteral("Pellam-Image1.jpg"), QStringLiteral("Pellam-Image2.jpg")};
+    clComplexImage* engines[] = {&cImg1, &cImg2};
+    for (int i = 0; i < 2; ++i) try {
+            engines[i]->LoadImageFile((Paths.ImageFolder + names[i]).toStdString());
+        } catch (const std::exception& e) {
+            problems.append(QString::fromStdString(e.what()));
+        }
+    cImg1.CalculateAll();
+    cImg2.CalculateAll();
+    if (!problems.isEmpty()) SetStatusText(2, problems.join(QStringLiteral("; ")));
+}
+
+void Form1::LayoutWindow()
+{
+    if (isMinimized()) return;
+    const QWidget* client = centralWidget();
+    const int cw = client->width(), ch = client->height();
+    stb->setGeometry(0, ch - stb->height(), cw, stb->height());
+    lbSTB[2]->resize(stb->width() - lbSTB[2]->x(), lbSTB[2]->height());
+    ie5->setGeometry(6, ie5->y(), cw - 12, ch - 8 - ie5->y());
+    // Centred, and cut evenly on both sides when the window is smaller.
+    frt1->move(qFloor((cw - frt1->width()) / 2.0), qFloor((ch - frt1->height()) / 2.0));
+    imgDIM->move(cw - 2 * imgDIM->width(), imgDIM->y());
+}
+
+void Form1::SetStatusText(int field, const QString& text)
+{
+    QLabel* label = lbSTB.at(field);
+    label->setText(text);
+    label->repaint();
+}
+
+void Form1::ShowPositionText(int x, int y, const QString& text)
+{
+    lbSTB[1]->setText(QStringLiteral("[%1,%2] %3").arg(x).arg(y).arg(text));
+}
+
+void Form1::ClearRowTags(int panelNumber)
+{
+    const int first = panelNumber >= 4 ? 4 : 1;
+    for (int n = first; n < first + 3; ++n) panel(n).tag.clear();
+}
+
+void Form1::DrawLineTo(float x, float y, PictureSurface& surface)
+{
+    surface.drawLine(LastX, LastY, x, y);
+    surface.refresh();
+}
+
+void Form1::SetFilterRadius(float r)
+{
+    SetRowFilterRadius(0, r);
+    SetRowFilterRadius(1, r);
+}
+
+void Form1::SetRowFilterRadius(int row, float r)
+{
+    PanelWidget* view = panelView(row == 0 ? 2 : 5);
+    clComplexImage& engine = row == 0 ? cImg1 : cImg2;
+    float width = r + r;
+    if (numeric::toInteger(width) % 2 == 0) width += 1;
+    const float left = 255.0f / 2 - r;
+    view->circle.bounds = QRectF(left, left, width, width);
+    view->update();
+    engine.SetFilterRad(width / 2);
+}
+
+void Form1::ApplyGuiColors(int32_t c0, int32_t c1, std::optional<int32_t> c2, std::optional<int32_t> c3,
+                           std::optional<int32_t> c4)
+{
+    GuiColor[0] = c0;
+    GuiColor[1] = c1;
+    if (c2) GuiColor[2] = *c2;
+    if (c3) GuiColor[3] = *c3;
+    if (c4) GuiColor[4] = *c4;
+
+    for (ClickLabel* tab : lbTAB) tab->setColours(c1, c0);
+    for (QLabel* field : lbSTB) {
+        setBackground(field, c1);
+        setTextColour(field, c0);
+    }
+    for (ClickLabel* button : {lbBR1[0], lbBR1[1], lbBR2[0], lbBR2[1]}) button->setColours(c0, c1);
+    setBackground(stb, c1);
+    pbh.setBackColor(c1);
+    pbh.refresh();
+    for (int n : {2, 3, 5, 6})
+        if (panel(n).tag.empty()) {
+            panel(n).setBackColor(c1);
+            panel(n).refresh();
+        }
+    pb3.setForeColor(c0);
+    pb6.setForeColor(c0);
+    for (CaptionFrame* frame : frames()) frame->setColours(c0, c1);
+    setTextColour(LHIST, c0);
+    setTextColour(lbHIS, c0);
+    setBackground(centralWidget(), c0);
+    setBackground(frt1, c0);
+    setBackground(frLUT, c1);
+    setTextColour(lbLUTCaption, c0);
+    setTextColour(lbLUTClose, c0);
+}
+
+void Form1::SetFrameBorders(bool on)
+{
+    for (CaptionFrame* frame : frames()) frame->setBorder(on);
+}
+
+void Form1::DrawMasks(int /*row*/)
+{
+    for (clComplexImage* engine : {&cImg1, &cImg2}) {
+        if (!engine->FilterCustom || !engine->ftPanel()) continue;
+        PictureSurface& spectrum = *engine->ftPanel();
+        for (int k = 0; k < engine->MaskCount; ++k) {
+            double rect[4];
+            engine->GetMask(k, rect);
+            spectrum.drawRectangle(rect[0], rect[1], rect[2], rect[3], 0xFF0000);
+        }
+        spectrum.refresh();
+    }
+}
+
+void Form1::closeEvent(QCloseEvent* event)
+{
+    settings_->SaveRegistry();
+    event->accept();
+}
+
+bool Form1::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != centralWidget()) return QMainWindow::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::Resize: LayoutWindow(); break;
+    case QEvent::MouseButtonPress: {
+        // Dragging the background moves the window, as its title bar would.
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        const auto held = Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier;
+        if (mouse->button() == Qt::LeftButton && !(mouse->modifiers() & held)) {
+            if (windowHandle()) windowHandle()->startSystemMove();
+            emit windowMoveStarted();
+        }
+        break;
+    }
+    case QEvent::MouseButtonRelease: unsetCursor(); break;
+    default: break;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}

@@ -1,0 +1,174 @@
+#pragma once
+// The main window: two image rows of three framed panels (source image,
+// spectrum, reconstruction), the page tabs, the light-off icon, the
+// histogram box, the colour-scheme selector and the status line. It owns the
+// two engine objects and the window state that the other subsystems share,
+// and reaches the outside world only through the services it is given.
+
+#include "engine/clComplexImage.h"
+#include "platform/PictureSurface.h"
+#include "platform/Services.h"
+#include "shell/AppPaths.h"
+
+#include <QMainWindow>
+#include <QStringList>
+#include <QTimer>
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+class AppSettings;
+class CaptionFrame;
+class ClickLabel;
+class PanelWidget;
+class QLabel;
+class QMenu;
+class QAction;
+class QTemporaryDir;
+class QTextBrowser;
+class StatusField;
+
+class Form1 : public QMainWindow {
+    Q_OBJECT
+public:
+    // commandLine: the program's arguments joined by spaces.
+    Form1(Services services, AppPaths paths, QString commandLine, QWidget* parent = nullptr);
+    ~Form1() override;
+
+    // Everything the window does when it is loaded: settings, engines, the
+    // window shown, the folder checks and the two demonstration rows.
+    void startUp();
+
+    const Services services;
+    const AppPaths Paths;
+    AppSettings& settings() { return *settings_; }
+
+    // --- engines and panels ---
+    clComplexImage cImg1, cImg2;
+    PictureSurface pb1, pb2, pb3, pb4, pb5, pb6;
+    // Panel 1..6; panel numbers 4 and above belong to row 2.
+    PictureSurface& panel(int number);
+    PanelWidget* panelView(int number) const { return panelViews_.at(number - 1); }
+    clComplexImage& rowEngine(int panel) { return panel >= 4 ? cImg2 : cImg1; }
+
+    // --- window state shared with the other subsystems ---
+    int16_t PanelWidth = 0;
+    int16_t PanelHeight = 0;
+    bool AutoCalculate = true;
+    bool FirstUse = false;
+    float LastX = 0;
+    float LastY = 0;
+    std::array<int32_t, 5> GuiColor{};
+    QString StartScript;   // a script named on the command line, run at start
+    QString HelpFile;
+    int32_t ForeColor = 0;   // the window's drawing colour (histogram bars)
+
+    // --- controls ---
+    std::array<ClickLabel*, 3> lbTAB{};
+    ClickLabel* imgDIM = nullptr;
+    QTextBrowser* ie5 = nullptr;
+    QWidget* frt1 = nullptr;
+    CaptionFrame *fr1 = nullptr, *fr2 = nullptr, *fr3 = nullptr, *fr4 = nullptr, *fr5 = nullptr, *fr6 = nullptr;
+    std::array<ClickLabel*, 2> lbBR1{};
+    std::array<ClickLabel*, 2> lbBR2{};
+    QWidget* stb = nullptr;
+    std::array<QLabel*, 3> lbSTB{};
+    QMenu* mnuOpt = nullptr;
+    std::array<QAction*, 5> itmOpt0{};
+    std::array<QAction*, 2> itmOpt1{};
+
+    // --- status line and small shared routines ---
+    void SetStatusText(int field, const QString& text);
+    void ShowPositionText(int x, int y, const QString& text);
+    void ClearRowTags(int panel);
+    void DrawLineTo(float x, float y, PictureSurface& surface);
+    void SetFilterRadius(float r);
+    void SetRowFilterRadius(int row, float r);
+    void ApplyGuiColors(int32_t c0, int32_t c1, std::optional<int32_t> c2 = std::nullopt,
+                        std::optional<int32_t> c3 = std::nullopt, std::optional<int32_t> c4 = std::nullopt);
+    // Borders of the six panel frames.
+    void SetFrameBorders(bool on);
+    // The mask outlines of every row whose custom filter is on.
+    void DrawMasks(int row);
+    // Repositions what follows the window's size.
+    void LayoutWindow();
+
+    // --- pictures in and out ---
+    void LoadPanelImage(int panel, QString path);
+    void ReloadPanelImage(int panel);
+    void PastePanelImage(int panel);
+    void CopyPanelImage(int panel);
+    void SavePanelImage(int panel, QString path);
+    // Files dropped on source panel 1 or 4.
+    void DropPanelFiles(int panel, const QStringList& paths);
+    // The folder-private file that a paste goes through.
+    QString PasteFilePath();
+
+    // --- colour-scheme selector ---
+    QWidget* frLUT = nullptr;
+    QLabel* lbLUTCaption = nullptr;
+    ClickLabel* lbLUTClose = nullptr;
+    PictureSurface pbLUT{256, 70};
+    PictureSurface btLUT{16, 12};
+    void pbLUT_MouseUp(float y);
+    void btLUT_Click();
+    void ShowLutSample(PictureSurface& picture, const ColourTable& table);
+    void ApplyStoredLut(int k);
+
+    // --- intensity buttons ---
+    QTimer Timer1;
+    QString Timer1Tag;
+    void lbBR1_MouseDown(int index, Qt::MouseButton button) { intensityPressed(1, index, button); }
+    void lbBR2_MouseDown(int index, Qt::MouseButton button) { intensityPressed(2, index, button); }
+    void lbBR1_MouseUp() { intensityReleased(1); }
+    void lbBR2_MouseUp() { intensityReleased(2); }
+    void Timer1_Timer();
+    void UpdateIntensityCaptions();
+
+    // --- histogram ---
+    PictureSurface pbh{257, 102};
+    PanelWidget* pbhView = nullptr;
+    QLabel* LHIST = nullptr;
+    ClickLabel* lbHIS = nullptr;
+    std::vector<int32_t> Histo;
+    int16_t GrayMin = 0;
+    int16_t GrayMax = 0;
+    void getHistogram(const PictureSurface& panel);
+    static int16_t getGray(int32_t colour) { return static_cast<int16_t>(colour & 0xFF); }
+    void DrawHistogram();
+    void pbh_MouseMove(QPointF pixel);
+
+signals:
+    // The window asked the window manager to move it (dragged by its background).
+    void windowMoveStarted();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildControls();
+    void buildMenus();
+    void buildSelector();
+    void buildHistogramBox();
+    void bindEngines();
+    void loadDemoImages();
+    void detectStartScript();
+    bool paintIntoRow(int panel, const QString& path);
+    void intensityPressed(int row, int index, Qt::MouseButton button);
+    void intensityReleased(int row);
+    std::array<CaptionFrame*, 6> frames() const { return {fr1, fr2, fr3, fr4, fr5, fr6}; }
+
+    const QString commandLine_;
+    std::unique_ptr<AppSettings> settings_;
+    std::unique_ptr<StatusField> messageField_;
+    std::array<PanelWidget*, 6> panelViews_{};
+    PanelWidget* pbLUTView_ = nullptr;
+    PanelWidget* btLUTView_ = nullptr;
+    std::unique_ptr<QTemporaryDir> pasteFolder_;
+    // The staging picture of a load: the decoded file at its own size.
+    QImage img;
+};

@@ -1,0 +1,161 @@
+// Pictures in and out of a row: loading by dialog, path or drop, reloading,
+// pasting, copying and saving. Every way in squeezes the picture onto the
+// row's source panel and recomputes the row; a file that cannot be read
+// leaves the row as it was.
+#include "mainwindow/Form1.h"
+
+#include "platform/Clipboard.h"
+#include "platform/FileDialogs.h"
+#include "platform/PictureFile.h"
+#include "platform/Prompts.h"
+#include "shell/AppInfo.h"
+#include "shell/mFFTUTIL.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QSaveFile>
+#include <QTemporaryDir>
+
+namespace {
+
+bool writeBitmap(const QImage& picture, const QString& path)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) return false;
+    if (!picture.save(&file, "BMP")) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+} // namespace
+
+bool Form1::paintIntoRow(int panelNumber, const QString& path)
+{
+    const PictureFileResult file = readPictureFile(path);
+    if (!file.ok()) return false;
+    img = file.picture;
+    PictureSurface& source = panel(panelNumber >= 4 ? 4 : 1);
+    const RasterMode mode = source.rasterMode();
+    source.setRasterMode(RasterMode::Copy);
+    source.drawScaled(squeezePicture(img, source.width(), source.height()),
+                      QRectF(0, 0, source.width(), source.height()));
+    source.setRasterMode(mode);
+    source.refresh();
+    return true;
+}
+
+void Form1::LoadPanelImage(int panelNumber, QString path)
+{
+    try {
+        const int first = panelNumber == 1 ? 1 : 4;
+        clComplexImage& engine = rowEngine(first);
+        if (path.isEmpty()) {
+            path = services.dialogs.openFileName(QStringLiteral("Load Image"),
+                                                 QStringLiteral("Images (*.bmp *.gif *.jpg *.jpeg *.png)"),
+                                                 Paths.ImageFolder, QString());
+            QCoreApplication::processEvents();
+        }
+        if (!paintIntoRow(first, path)) return;
+        engine.FileName = path.toStdString();
+        engine.MaskCount = 0;
+        ClearRowTags(first);
+        QCoreApplication::processEvents();
+        engine.CalculateAll();
+        img = QImage();
+    } catch (const std::exception&) {
+        // A load that fails ends quietly.
+    }
+}
+
+void Form1::ReloadPanelImage(int panelNumber)
+{
+    try {
+        const int first = panelNumber >= 4 ? 4 : 1;
+        clComplexImage& engine = rowEngine(first);
+        if (!paintIntoRow(first, QString::fromStdString(engine.FileName))) return;
+        if (engine.GetInvert(0)) {
+            panel(first).invertColours();
+            panel(first).refresh();
+        }
+        ClearRowTags(first);
+        QCoreApplication::processEvents();
+        engine.CalculateAll();
+    } catch (const std::exception&) {
+    }
+}
+
+QString Form1::PasteFilePath()
+{
+    if (!pasteFolder_) pasteFolder_ = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/orbisk-XXXXXX"));
+    if (!pasteFolder_->isValid()) return QString();
+    return pasteFolder_->filePath(QStringLiteral("clipboard.bmp"));
+}
+
+void Form1::PastePanelImage(int panelNumber)
+{
+    const QImage picture = services.clipboard.hasPicture() ? services.clipboard.picture() : QImage();
+    if (picture.isNull()) {
+        services.prompts.messageBox(QStringLiteral("No Image Data on Clipboard"), AppTitle, PromptIcon::Exclamation);
+        return;
+    }
+    img = picture;
+    const QString pasteFile = PasteFilePath();
+    if (pasteFile.isEmpty() || !writeBitmap(img, pasteFile)) {
+        services.prompts.messageBox(QStringLiteral("Error: the pasted picture cannot be stored in ") +
+                                        QDir::toNativeSeparators(QDir::tempPath()),
+                                    AppTitle);
+        return;
+    }
+    LoadPanelImage(panelNumber >= 4 ? 4 : 1, pasteFile);
+}
+
+void Form1::CopyPanelImage(int panelNumber)
+{
+    services.clipboard.clear();
+    if (panelNumber >= 1 && panelNumber <= 6) services.clipboard.setPicture(panel(panelNumber).shown());
+    services.prompts.beep();
+}
+
+void Form1::SavePanelImage(int panelNumber, QString path)
+{
+    try {
+        if (!path.isEmpty() && path.right(4).toUpper() != QLatin1String(".BMP")) {
+            const qsizetype nameStart = path.size() - FileNameOf(path).size();
+            const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
+            if (dot < nameStart) return;   // a file name without any dot is not saved
+            path = path.left(dot) + QStringLiteral(".bmp");
+        }
+        if (path.isEmpty()) {
+            path = services.dialogs.saveFileName(QStringLiteral("Save Image"), QStringLiteral("Windows Bitmap (*.bmp)"),
+                                                 Paths.ImageFolder, QString());
+            QCoreApplication::processEvents();
+            if (path.isEmpty()) return;
+        }
+        if (panelNumber < 1 || panelNumber > 6) return;
+        writeBitmap(panel(panelNumber).shown(), path);
+    } catch (const std::exception&) {
+    }
+}
+
+void Form1::DropPanelFiles(int panelNumber, const QStringList& paths)
+{
+    try {
+        if (paths.isEmpty()) return;
+        const QString& name = paths.first();
+        const int first = panelNumber >= 4 ? 4 : 1;
+        if (QStringLiteral(".BMP.GIF.JPG.JPEG").contains(name.right(4).toUpper())) {
+            if (!paintIntoRow(first, name)) return;
+            clComplexImage& engine = rowEngine(first);
+            engine.FileName = name.toStdString();
+            ClearRowTags(first);
+            QCoreApplication::processEvents();
+            engine.CalculateAll();
+            img = QImage();
+        }
+        // Dropped scripts and mask files are taken once the script
+        // interpreter is there.
+    } catch (const std::exception&) {
+    }
+}

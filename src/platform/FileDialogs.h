@@ -1,0 +1,14 @@
+#pragma once
+// The open-file and save-file dialogs. Filters use Qt's form,
+// "Images (*.bmp *.gif *.jpg)". An empty result means the dialog was cancelled.
+
+#include <QString>
+
+class FileDialogs {
+public:
+    virtual ~FileDialogs() = default;
+    virtual QString openFileName(const QString& title, const QString& filter, const QString& folder,
+                                 const QString& fileName) = 0;
+    virtual QString saveFileName(const QString& title, const QString& filter, const QString& folder,
+                                 const QString& fileName) = 0;
+};

@@ -1,0 +1,93 @@
+#include "platform/PanelWidget.h"
+
+#include "platform/PictureSurface.h"
+
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QUrl>
+
+QStringList droppedFilePaths(const QMimeData* data)
+{
+    QStringList paths;
+    if (!data || !data->hasUrls()) return paths;
+    for (const QUrl& url : data->urls())
+        if (url.isLocalFile()) paths.append(url.toLocalFile());
+    return paths;
+}
+
+PanelWidget::PanelWidget(PictureSurface& surface, bool framed, QWidget* parent)
+    : QWidget(parent), surface_(surface), framed_(framed)
+{
+    setFixedSize(surface.width() + 2 * frameWidth(), surface.height() + 2 * frameWidth());
+    setMouseTracking(true);
+    surface_.setRepaintHandler([this] { repaint(); });
+}
+
+PanelWidget::~PanelWidget()
+{
+    surface_.setRepaintHandler(nullptr);
+}
+
+bool PanelWidget::event(QEvent* event)
+{
+    if (event->type() == QEvent::ToolTip) setToolTip(surface_.toolTip);
+    return QWidget::event(event);
+}
+
+void PanelWidget::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    if (framed_) {
+        painter.setPen(Qt::black);
+        painter.drawRect(0, 0, width() - 1, height() - 1);
+    }
+    const int f = frameWidth();
+    painter.setClipRect(f, f, surface_.width(), surface_.height());
+    painter.drawImage(f, f, surface_.shown());
+    painter.translate(f, f);
+    if (circle.visible) {
+        painter.setPen(circle.outline);
+        painter.setBrush(circle.filled ? QBrush(circle.fill) : Qt::NoBrush);
+        painter.drawEllipse(circle.bounds);
+    }
+    if (line.visible) {
+        painter.setPen(line.colour);
+        painter.drawLine(line.line);
+    }
+}
+
+QPointF PanelWidget::pixelOf(const QPointF& position) const
+{
+    return position - QPointF(frameWidth(), frameWidth());
+}
+
+void PanelWidget::mousePressEvent(QMouseEvent* event)
+{
+    emit pressed(event->button(), event->modifiers(), pixelOf(event->position()));
+}
+
+void PanelWidget::mouseMoveEvent(QMouseEvent* event)
+{
+    emit moved(event->buttons(), event->modifiers(), pixelOf(event->position()));
+}
+
+void PanelWidget::mouseReleaseEvent(QMouseEvent* event)
+{
+    emit released(event->button(), event->modifiers(), pixelOf(event->position()));
+}
+
+void PanelWidget::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (!droppedFilePaths(event->mimeData()).isEmpty()) event->acceptProposedAction();
+}
+
+void PanelWidget::dropEvent(QDropEvent* event)
+{
+    const QStringList paths = droppedFilePaths(event->mimeData());
+    if (paths.isEmpty()) return;
+    event->acceptProposedAction();
+    emit filesDropped(paths);
+}

@@ -1,0 +1,26 @@
+#include "platform/QtFileDialogs.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+
+namespace {
+
+QString startPath(const QString& folder, const QString& fileName)
+{
+    return fileName.isEmpty() ? folder : QDir(folder).filePath(fileName);
+}
+
+} // namespace
+
+QString QtFileDialogs::openFileName(const QString& title, const QString& filter, const QString& folder,
+                                    const QString& fileName)
+{
+    return QFileDialog::getOpenFileName(QApplication::activeWindow(), title, startPath(folder, fileName), filter);
+}
+
+QString QtFileDialogs::saveFileName(const QString& title, const QString& filter, const QString& folder,
+                                    const QString& fileName)
+{
+    return QFileDialog::getSaveFileName(QApplication::activeWindow(), title, startPath(folder, fileName), filter);
+}

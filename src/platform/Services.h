@@ -1,0 +1,17 @@
+#pragma once
+// Everything modal or outside the process that the window asks for, handed
+// to it at construction: Qt implementations in the program, fakes in tests.
+
+class Prompts;
+class FileDialogs;
+class Clipboard;
+class ShellService;
+class SettingsStore;
+
+struct Services {
+    Prompts& prompts;
+    FileDialogs& dialogs;
+    Clipboard& clipboard;
+    ShellService& shell;
+    SettingsStore& settings;
+};

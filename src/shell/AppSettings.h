@@ -1,0 +1,38 @@
+#pragma once
+// The settings kept between runs (program path, window placement, theme,
+// documentation language, spectrum colour scheme), and the two Options
+// submenus whose choices are stored: "GUI Colors" and "Tutorial".
+
+#include <QString>
+
+#include <cstdint>
+
+class Form1;
+
+class AppSettings {
+public:
+    explicit AppSettings(Form1& form) : form_(form) {}
+
+    // Applies the stored settings while the window loads; writes the
+    // defaults on the first start.
+    void ReadRegistry();
+    // Stores the window placement ("WNDO"), then the program path ("PATH").
+    void SaveRegistry();
+    // "PATH", "GUIC" = "2", "FR" = "0", "LUT" = "0", and marks the first use.
+    void WriteDefaultSettings();
+
+    // Theme chosen (0..4): check mark, colours, frame borders, stored.
+    void itmOpt0_Click(int index);
+    // Documentation language chosen (0 English, 1 French): check mark,
+    // stored, start page shown in the documentation view.
+    void itmOpt1_Click(int index);
+
+    int16_t ThemeIndex = 0;
+    bool French = false;
+
+private:
+    void writeSetting(const char* name, const QString& text);
+    QString readSetting(const char* name) const;
+
+    Form1& form_;
+};

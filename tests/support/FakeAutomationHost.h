@@ -1,0 +1,145 @@
+#pragma once
+// An automation host without a window: two engine rows on in-memory panels,
+// a recording of every window routine called, scripted prompt answers.
+
+#include "automation/AutomationHost.h"
+#include "engine/ColourSchemes.h"
+#include "engine/clComplexImage.h"
+#include "platform/MessageLabel.h"
+#include "platform/PictureSurface.h"
+#include "platform/Prompts.h"
+
+#include <QStringList>
+
+#include <array>
+#include <deque>
+#include <optional>
+
+class RecordingPrompts : public Prompts {
+public:
+    struct Message {
+        QString text, title;
+        PromptIcon icon;
+    };
+    std::vector<Message> messages;
+    std::deque<PromptAnswer> answers;                // default Yes/Ok
+    std::deque<std::optional<QString>> inputs;       // default cancelled
+
+    PromptAnswer messageBox(const QString& text, const QString& title, PromptIcon icon, PromptButtons buttons) override
+    {
+        messages.push_back({text, title, icon});
+        if (!answers.empty()) {
+            const PromptAnswer a = answers.front();
+            answers.pop_front();
+            return a;
+        }
+        return buttons == PromptButtons::YesNo || buttons == PromptButtons::YesNoCancel ? PromptAnswer::Yes
+                                                                                         : PromptAnswer::Ok;
+    }
+    std::optional<QString> inputBox(const QString&, const QString&, const QString&) override
+    {
+        if (inputs.empty()) return std::nullopt;
+        auto a = inputs.front();
+        inputs.pop_front();
+        return a;
+    }
+    void beep() override {}
+};
+
+class FakeAutomationHost : public AutomationHost {
+public:
+    FakeAutomationHost(QString images = QString(), QString scripts = QString())
+        : images_(std::move(images)), scripts_(std::move(scripts))
+    {
+        for (int row = 0; row < 2; ++row) {
+            engines[row].SetCanvas(&panels[3 * row], &panels[3 * row + 1], &panels[3 * row + 2], row + 1);
+            engines[row].SetMessageLabel(&status);
+            engines[row].SetDimensionFFT(256);
+            engines[row].SetLUT(1, ColourScheme(0), true);
+        }
+    }
+
+    std::array<clComplexImage, 2> engines;
+    std::array<PictureSurface, 6> panels;
+    PlainMessageLabel status;
+    RecordingPrompts recordedPrompts;
+    QStringList calls;          // every window routine, in order
+    QString statusText;
+    std::array<QString, 7> captions{{"", "Original Image", "Fourier Transform", "Reconstruction"}};
+    bool stop = false;
+    int stopAfterEvents = -1;   // sets the Esc flag after this many event rounds
+    QString dialogAnswer;
+
+    clComplexImage& engineOfPanel(int panel) override { return engines[panel >= 4 ? 1 : 0]; }
+    PictureSurface& panel(int number) override { return panels[number - 1]; }
+    QString imageFolder() const override { return images_; }
+    QString scriptFolder() const override { return scripts_; }
+    QString programTitle() const override { return QStringLiteral("Orbisk"); }
+    Prompts& prompts() override { return recordedPrompts; }
+
+    void SetStatusText(int field, const QString& text) override
+    {
+        calls << QStringLiteral("SetStatusText %1 %2").arg(field).arg(text);
+        if (field == 2) statusText = text;
+    }
+    void SetRowFilterRadius(int row, float radius) override
+    {
+        calls << QStringLiteral("SetRowFilterRadius %1 %2").arg(row).arg(radius);
+    }
+    // The filter items of the transform menu, as the window runs them.
+    void runTransformMenuItem(int source, int index) override
+    {
+        calls << QStringLiteral("FTMenu %1 %2").arg(source).arg(index);
+        clComplexImage& e = engineOfPanel(source);
+        if (index >= 9 && index <= 12) {
+            e.SetFilterFT(index - 8);
+            if (index == 10 || index == 11) e.SetFilterRad(20);
+        }
+    }
+    void runOptionsItem(int index) override { calls << QStringLiteral("Options %1").arg(index); }
+    void NewPanelImage(int panel) override { calls << QStringLiteral("NewPanelImage %1").arg(panel); }
+    void SetPanelInvert(int panel, bool on) override
+    {
+        calls << QStringLiteral("SetPanelInvert %1 %2").arg(panel).arg(on);
+        engineOfPanel(panel).SetInvert((panel - 1) % 3, on);
+    }
+    void setInvertCheck(int panel, bool checked) override
+    {
+        calls << QStringLiteral("InvertCheck %1 %2").arg(panel).arg(checked);
+    }
+    void ClearRowTags(int panel) override { calls << QStringLiteral("ClearRowTags %1").arg(panel); }
+    void SavePanelImage(int panel, const QString& path) override
+    {
+        calls << QStringLiteral("SavePanelImage %1 %2").arg(panel).arg(path);
+    }
+    void DoConvolution(int target) override { calls << QStringLiteral("DoConvolution %1").arg(target); }
+    void DoDeconvolution(int target) override { calls << QStringLiteral("DoDeconvolution %1").arg(target); }
+    void closeWindow() override { calls << QStringLiteral("closeWindow"); }
+    QString chooseScriptFile(ScriptDialog) override
+    {
+        calls << QStringLiteral("chooseScriptFile");
+        return dialogAnswer;
+    }
+    void openInTextEditor(const QString& path) override { calls << QStringLiteral("openInTextEditor ") + path; }
+    void showLabTab() override { calls << QStringLiteral("showLabTab"); }
+    QString frameCaption(int frame) const override { return captions[frame]; }
+    void setFrameCaption(int frame, const QString& caption) override { captions[frame] = caption; }
+    bool stopRequested() const override { return stop; }
+    void setStopRequested(bool s) override { stop = s; }
+    void processEvents() override
+    {
+        if (stopAfterEvents > 0 && --stopAfterEvents == 0) stop = true;
+    }
+    void setBatchCursor(bool on) override { calls << QStringLiteral("batchCursor %1").arg(on); }
+    void runFileMenuItem(int index) override { calls << QStringLiteral("FileMenu %1").arg(index); }
+
+    // Calls recorded after the reset that every script run starts with.
+    QStringList callsAfterReset() const
+    {
+        const qsizetype start = calls.lastIndexOf(QStringLiteral("Options 3"));
+        return calls.mid(start + 1);
+    }
+
+private:
+    QString images_, scripts_;
+};

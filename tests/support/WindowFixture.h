@@ -1,0 +1,44 @@
+#pragma once
+// A main window on the offscreen platform with fake services, a temporary
+// user folder and the source tree's installation files.
+
+#include "mainwindow/Form1.h"
+#include "shell/AppPaths.h"
+#include "shell/UserFolders.h"
+#include "shell/mREGISTRY.h"
+#include "support/FakeServices.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+class WindowFixture : public ::testing::Test {
+protected:
+    WindowFixture()
+        : paths(MakePaths(home.filePath(QStringLiteral("data")), QStringLiteral(ORBISK_SOURCE_DIR "/data"),
+                          QStringLiteral("/opt/orbisk/orbisk")))
+    {
+    }
+
+    // The settings of an earlier start.
+    void storeSetting(const QString& name, const QString& text)
+    {
+        fakes.settings.values[{OrbiskKey, name}] = text;
+    }
+    QString storedSetting(const QString& name) const
+    {
+        return fakes.settings.values.value({OrbiskKey, name}).toString();
+    }
+
+    // Creates the window; with setUpFolders the user folders are prepared
+    // first, as the program does before the window.
+    Form1& start(bool setUpFolders = true, const QString& commandLine = QString());
+    Form1& create(const QString& commandLine = QString());
+
+    QTemporaryDir home;
+    FakeServices fakes;
+    AppPaths paths;
+    std::unique_ptr<Form1> form;
+};
