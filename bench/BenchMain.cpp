@@ -1,6 +1,6 @@
-// Runs every registered benchmark, then prints how fourn compares with FFTW
-// on the 256 x 256 transform as the last line: "fourn/fftw ratio: R", the
-// ratio of the two median times of this run.
+// Runs every registered benchmark, then prints the ratios of median times
+// that the targets name: one radius-drag move against the transform alone,
+// and, as the last line, "fourn/fftw ratio: R" for the 256 x 256 transform.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -40,12 +40,16 @@ int main(int argc, char** argv)
     benchmark::RunSpecifiedBenchmarks(&recorder);
     benchmark::Shutdown();
 
-    const auto ours = recorder.medianSeconds.find("BM_fourn_256x256");
-    const auto fftw = recorder.medianSeconds.find("BM_fftw_256x256");
-    if (ours == recorder.medianSeconds.end() || fftw == recorder.medianSeconds.end())
-        std::cout << "fourn/fftw ratio: not measured\n";
-    else
-        std::cout << "fourn/fftw ratio: " << std::fixed << std::setprecision(2) << ours->second / fftw->second
-                  << '\n';
+    // The ratios that the targets name; the fourn/fftw ratio stays the last line.
+    const auto printRatio = [&](const char* label, const char* numerator, const char* denominator) {
+        const auto a = recorder.medianSeconds.find(numerator);
+        const auto b = recorder.medianSeconds.find(denominator);
+        if (a == recorder.medianSeconds.end() || b == recorder.medianSeconds.end())
+            std::cout << label << " ratio: not measured\n";
+        else
+            std::cout << label << " ratio: " << std::fixed << std::setprecision(2) << a->second / b->second << '\n';
+    };
+    printRatio("drag move/fourn", "BM_radius_drag_move", "BM_fourn_256x256");
+    printRatio("fourn/fftw", "BM_fourn_256x256", "BM_fftw_256x256");
     return 0;
 }

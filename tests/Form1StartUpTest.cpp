@@ -121,7 +121,11 @@ TEST_F(StartUp, CommandLineNamesAStartScriptOnlyWhenItIsAnExistingScriptFile)
         fakes.prompts.messages.clear();
         Form1& w = start(true, c.commandLine);
         EXPECT_EQ(w.StartScript, c.expected) << c.commandLine.toStdString();
-        EXPECT_EQ(w.pb2.tag, "!");
+        // A start script runs instead of the demonstration images: this one
+        // names a missing picture, so nothing is computed.
+        const bool scriptRan = fakes.prompts.texts().join('|').contains(QLatin1String("a.bmp"));
+        EXPECT_EQ(scriptRan, !c.expected.isEmpty()) << c.commandLine.toStdString();
+        EXPECT_EQ(w.pb2.tag, c.expected.isEmpty() ? "!" : "") << c.commandLine.toStdString();
     }
 }
 

@@ -28,7 +28,7 @@ struct ScriptRun {
     {
         interpreter.ReadScript(folder.write("s.ftscr", text));
     }
-    const std::vector<RecordingPrompts::Message>& messages() const { return host.recordedPrompts.messages; }
+    const std::vector<FakePrompts::Message>& messages() const { return host.recordedPrompts.messages; }
 };
 
 } // namespace

@@ -215,3 +215,21 @@ TEST(TransformPass, NoAutoInverseLeavesTheReconstructionAlone)
     EXPECT_EQ(row.engine.recon()(0, 0).Re, 0.0f);
     EXPECT_EQ(row.reconstruction.tag, "");
 }
+
+TEST(TransformPass, FiltersFollowTheDisplayMapEvenWhenNothingWasDrawn)
+{
+    // An impulse has a real, positive spectrum: every phase is 0, so the
+    // phase view draws nothing and leaves a display map of zeros, which
+    // names the zero frequency at every position.
+    TestRow row;
+    row.paint([](int x, int y) { return x == 0 && y == 0 ? 200 : 0; });
+    row.engine.CalculateAll();
+    row.engine.SetFTView(2, false);
+    EXPECT_EQ(row.engine.displayMap()(200, 3).SrcX, 0);
+    row.engine.SetFilterFT(2);
+    row.engine.SetFilterRad(20);
+    row.engine.runFOURN(0, 0);
+    // Only the zero frequency was removed: the impulse keeps its shape.
+    EXPECT_NEAR(row.engine.recon()(0, 0).Re, 200.0f - 200.0f / 65536, 1e-3);
+    EXPECT_NEAR(row.engine.recon()(5, 5).Re, -200.0f / 65536, 1e-4);
+}

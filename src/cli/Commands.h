@@ -6,3 +6,5 @@ class CommandLine;
 
 int runExport(CommandLine& line);
 int runRender(CommandLine& line);
+int runScript(CommandLine& line);
+int runBatch(CommandLine& line);

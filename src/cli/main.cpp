@@ -1,8 +1,8 @@
-// orbisk-cli: the engine without a window, for exports, renders and scripts.
+// orbisk-cli: the program without a display, for exports, renders, scripts and batches.
 #include "cli/CommandLine.h"
 #include "cli/Commands.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 
 #include <cstdio>
 
@@ -14,7 +14,9 @@ const char* const Usage =
     "                    [--integer|--decimals] [--shift|--no-shift] [--three-columns]\n"
     "  orbisk-cli render IMAGE --out DIR [--view 0-4] [--scale sqrt|linear] [--factor F]\n"
     "                    [--lut 0-6] [--lowpass R | --highpass R] [--invert 0,1,2]\n"
-    "                    [--surface] [--format bmp|png]\n";
+    "                    [--surface] [--format bmp|png]\n"
+    "  orbisk-cli script FILE --out DIR\n"
+    "  orbisk-cli batch FOLDER [--pattern PATTERN]\n";
 
 // Qt's start-up notes about the environment are not the user's business.
 void quietMessages(QtMsgType type, const QMessageLogContext&, const QString& message)
@@ -30,7 +32,7 @@ int main(int argc, char** argv)
     // No display is needed: pictures are drawn in memory.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qInstallMessageHandler(quietMessages);
-    QGuiApplication app(argc, argv);
+    QApplication app(argc, argv);
     QStringList arguments = app.arguments();
     arguments.removeFirst();
 
@@ -40,6 +42,8 @@ int main(int argc, char** argv)
         CommandLine line(arguments);
         if (command == QLatin1String("export")) return runExport(line);
         if (command == QLatin1String("render")) return runRender(line);
+        if (command == QLatin1String("script")) return runScript(line);
+        if (command == QLatin1String("batch")) return runBatch(line);
         if (command == QLatin1String("--help") || command == QLatin1String("help")) {
             std::fputs(Usage, stdout);
             return 0;

@@ -3,6 +3,7 @@
 // engine's spectrum, reconstruction and display map use it. Stored column by
 // column (y varies fastest), the order of the transform's samples.
 
+#include <algorithm>
 #include <stdexcept>
 #include <vector>
 
@@ -15,6 +16,8 @@ public:
         height_ = height;
         cells_.assign(static_cast<size_t>(width) * height, T{});
     }
+    // Every element back to its default, keeping the extent.
+    void reset() { std::fill(cells_.begin(), cells_.end(), T{}); }
     int width() const { return width_; }
     int height() const { return height_; }
     bool empty() const { return cells_.empty(); }

@@ -112,9 +112,12 @@ void clComplexImage::DrawArray(const ComplexGrid& arr, int W, int H, PictureSurf
 {
     try {
         if (arr.width() < W || arr.height() < H) throw std::out_of_range("Subscript out of range");
-        if (isSpectrum) DisplayMap_.redim(W + 1, H + 1);
+        if (isSpectrum) {
+            DisplayMap_.redim(W + 1, H + 1);
+            displayMapIsShift_ = false;
+        }
         if (SqrtFactor_ == 0) SqrtFactor_ = 1.0f;
-        drawBuffer_.assign(static_cast<size_t>(W) * H, 0);
+        drawBuffer_.resize(static_cast<size_t>(W) * H);   // every pixel is written below
         uint32_t* buffer = drawBuffer_.data();
 
         float vMax = 0, reMin = 0, reMax = 0;
@@ -141,6 +144,7 @@ void clComplexImage::DrawArray(const ComplexGrid& arr, int W, int H, PictureSurf
                         static_cast<uint32_t>(spectrumLook(column[y], vMax, invert).pixel);
                 }
             }
+            displayMapIsShift_ = W == TransformSize && H == TransformSize;
         } else {
             // Every real part lies in [reMin, reMax], so the level is 0..255;
             // anything else (not a number) is a drawing error.

@@ -23,6 +23,7 @@ void clComplexImage::draw3DFT()
         if (vMax == 0) return;
 
         DisplayMap_.redim(MaxOf(DisplayMap_.width(), W + 1), MaxOf(DisplayMap_.height(), H + 1));
+        displayMapIsShift_ = false;
         for (int i = 0; i < W; ++i)
             for (int j = 0; j < H; ++j) {
                 const int xd = displayPosition(i, W), yd = displayPosition(j, H);
@@ -31,6 +32,7 @@ void clComplexImage::draw3DFT()
                 level.at(static_cast<size_t>(yd) * W + xd) = static_cast<int16_t>(look.idx);
                 colour[static_cast<size_t>(yd) * W + xd] = look.pixel;
             }
+        displayMapIsShift_ = W == TransformSize && H == TransformSize;
 
         if (!ReconPanel_) return;
         std::vector<PictureSurface::ColouredLine> lines;

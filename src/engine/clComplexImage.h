@@ -163,7 +163,7 @@ private:
     SpectrumLook spectrumLook(const ComplexValue& a, float vMax, bool invert) const;
     static int displayPosition(int i, int n);
     static void realRange(const ComplexGrid& arr, int width, int height, float* low, float* high);
-    const std::vector<float>& squaredDistances();
+    const std::vector<float>& distancesOfShownSamples();
 
     void DrawArray(const ComplexGrid& arr, int width, int height, PictureSurface* panel, bool isSpectrum, bool invert);
     void buildColourTables();
@@ -191,6 +191,9 @@ private:
     ComplexGrid Recon_;
     ComplexGrid Spectrum_;
     EngineGrid<MapEntry> DisplayMap_;
+    // True while DisplayMap_ holds the complete centring shift of a
+    // TransformSize spectrum (the filters then need no look-ups).
+    bool displayMapIsShift_ = false;
     std::array<MaskRect, MaxMasks> Masks_{};
     ColourTable LutMain_{};
     ColourTable LutPhase_{};
@@ -211,8 +214,9 @@ private:
     std::vector<uint32_t> pixels_;
     std::vector<uint32_t> drawBuffer_;
     std::vector<uint8_t> blocked_;
-    // Squared distance of every display position from the filter centre,
-    // kept while the centre stays where it is.
-    std::vector<float> squaredDistances_;
+    // Squared distance from the filter centre of the display position that
+    // shows each spectrum sample (in the samples' order), kept while the
+    // centre stays where it is.
+    std::vector<float> shownDistances_;
     float distancesCentreX_ = 0, distancesCentreY_ = 0;
 };

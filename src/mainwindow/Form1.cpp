@@ -3,9 +3,15 @@
 // other subsystems.
 #include "mainwindow/Form1.h"
 
+#include "automation/BatchRun.h"
+#include "automation/ScriptInterpreter.h"
+#include "automation/ScriptRecorder.h"
+#include "mainwindow/Form1AutomationHost.h"
+
 #include "engine/NumericRules.h"
 #include "mainwindow/CaptionFrame.h"
 #include "mainwindow/ClickLabel.h"
+#include "mainwindow/Cursors.h"
 #include "mainwindow/StatusField.h"
 #include "mainwindow/WindowFonts.h"
 #include "platform/PanelWidget.h"
@@ -73,6 +79,7 @@ Form1::Form1(Services services, AppPaths paths, QString commandLine, QWidget* pa
     buildHistogramBox();
     buildSelector();
     buildMenus();
+    buildAutomation();
 
     EngineCallbacks callbacks;
     callbacks.drawMasks = [this](int row) { DrawMasks(row); };
@@ -202,6 +209,8 @@ void Form1::buildControls()
 
 void Form1::buildMenus()
 {
+    buildPanelMenus();
+    connectSpectrumPanels();
     mnuOpt = menuBar()->addMenu(QStringLiteral("&Options"));
     QMenu* themes = mnuOpt->addMenu(QStringLiteral("GUI Colors"));
     for (int i = 0; i < ThemeCount; ++i) {
@@ -218,6 +227,7 @@ void Form1::buildMenus()
     }
     itmOpt0[0]->setChecked(true);
     itmOpt1[0]->setChecked(true);
+    buildOptionsItems();
 }
 
 void Form1::bindEngines()
@@ -232,21 +242,7 @@ void Form1::bindEngines()
 
 void Form1::startUp()
 {
-    resize(860, 700);
-    settings_->ReadRegistry();
-    // The Options menu's "Auto-Calculate" starts checked.
-    AutoCalculate = true;
-    HelpFile = Paths.InstallFolder + QStringLiteral("Orbisk.chm");
-
-    for (QWidget* w : QList<QWidget*>{lbTAB[0], lbTAB[1], lbTAB[2], lbHIS, lbBR1[0], lbBR1[1], lbBR2[0], lbBR2[1],
-                                      imgDIM, pbLUTView_, btLUTView_, lbLUTClose})
-        w->setCursor(Qt::PointingHandCursor);
-    panelView(1)->setCursor(Qt::CrossCursor);
-    panelView(4)->setCursor(Qt::CrossCursor);
-
-    PanelWidth = PanelHeight = 256;
-    bindEngines();
-
+    prepare();
     show();
     QCoreApplication::processEvents();
 
@@ -256,15 +252,31 @@ void Form1::startUp()
         services.prompts.messageBox(QStringLiteral("SCRIPT FOLDER not found !"), AppTitle);
 
     detectStartScript();
-    // Running a start script comes with the script interpreter; until then the
-    // demonstration rows are shown in every case.
-    loadDemoImages();
-    AutoCalculate = true;
+    if (!StartScript.isEmpty()) ReadScript(StartScript);
+    else loadDemoImages();
+    AutoCalculate = itmOpt[4]->isChecked();
 
     if (FirstUse)
         services.prompts.messageBox(QStringLiteral("Right-Mouse-Click at each image box to see its menu.\n\n"
                                                    "Screen must be in 32-bit Color mode !"),
                                     QStringLiteral("First Time Use"), PromptIcon::Information);
+}
+
+void Form1::prepare()
+{
+    resize(860, 700);
+    settings_->ReadRegistry();
+    AutoCalculate = itmOpt[4]->isChecked();
+    HelpFile = Paths.InstallFolder + QStringLiteral("Orbisk.chm");
+
+    for (QWidget* w : QList<QWidget*>{lbTAB[0], lbTAB[1], lbTAB[2], lbHIS, lbBR1[0], lbBR1[1], lbBR2[0], lbBR2[1],
+                                      imgDIM, pbLUTView_, btLUTView_, lbLUTClose})
+        w->setCursor(Qt::PointingHandCursor);
+    panelView(1)->setCursor(cursors(4));
+    panelView(4)->setCursor(cursors(4));
+
+    PanelWidth = PanelHeight = 256;
+    bindEngines();
 }
 
 void Form1::detectStartScript()
@@ -402,7 +414,7 @@ void Form1::DrawMasks(int /*row*/)
 
 void Form1::closeEvent(QCloseEvent* event)
 {
-    settings_->SaveRegistry();
+    Form_QueryUnload();
     event->accept();
 }
 

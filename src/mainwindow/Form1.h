@@ -21,9 +21,14 @@
 #include <vector>
 
 class AppSettings;
+class BatchRun;
 class CaptionFrame;
+class Form1AutomationHost;
+class ScriptInterpreter;
+class ScriptRecorder;
 class ClickLabel;
 class PanelWidget;
+struct OverlayCircle;
 class QLabel;
 class QMenu;
 class QAction;
@@ -41,6 +46,10 @@ public:
     // Everything the window does when it is loaded: settings, engines, the
     // window shown, the folder checks and the two demonstration rows.
     void startUp();
+    // The part of the start-up that binds the engines and applies the
+    // settings, without showing the window or loading anything (the command
+    // line runs scripts and batches on a window prepared this way).
+    void prepare();
 
     const Services services;
     const AppPaths Paths;
@@ -128,6 +137,52 @@ public:
     void Timer1_Timer();
     void UpdateIntensityCaptions();
 
+    // --- panel menus (index = item index; separators are separator actions) ---
+    QMenu *mnuImg1 = nullptr, *mnuFT1 = nullptr, *mnuNew1 = nullptr;
+    QMenu *mnuImg2 = nullptr, *mnuFT2 = nullptr, *mnuNew2 = nullptr;
+    std::array<QAction*, 16> mnuImg1a{}, mnuImg2a{};
+    std::array<QAction*, 18> mnuFT1a{}, mnuFT2a{};
+    std::array<QAction*, 11> mnuNew1a{}, mnuNew2a{};
+    std::array<QAction*, 4> mnuImg1b{}, mnuImg2b{};
+    void mnuImg1a_Click(int index) { imageMenuClicked(1, index); }
+    void mnuImg2a_Click(int index) { imageMenuClicked(2, index); }
+    void mnuFT1a_Click(int index) { spectrumMenuClicked(1, index); }
+    void mnuFT2a_Click(int index) { spectrumMenuClicked(2, index); }
+    void mnuNew1a_Click(int index) { reconstructionMenuClicked(1, index); }
+    void mnuNew2a_Click(int index) { reconstructionMenuClicked(2, index); }
+
+    // --- Options menu (items 0 and 1 are the GUI Colors and Tutorial submenus) ---
+    std::array<QAction*, 17> itmOpt{};
+    void itmOpt_Click(int index);
+
+    // --- panel commands ---
+    // The hidden picture that shifts copy from; its tag "low" marks a low-pass
+    // overlay drawn on a spectrum panel.
+    PictureSurface mem;
+    void NewPanelImage(int panel);
+    void SetPanelInvert(int panel, bool on);
+    void ShiftPicture(float dx, float dy, PictureSurface& surface);
+
+    // --- filters and masks by mouse ---
+    void SelectFilter(int panel, int kind);
+    void DrawLowPassOverlay(int panel, PictureSurface& picture);
+    // The circle shapes over pb2 (index 0) and pb5 (index 1): the high-pass
+    // disc and the radius being dragged.
+    OverlayCircle& shp1(int index);
+    // The mouse on the spectrum panels pb2 (row 1) and pb5 (row 2).
+    void spectrumMouseDown(int row, Qt::MouseButton button, QPointF pixel);
+    void spectrumMouseMove(int row, Qt::MouseButtons buttons, QPointF pixel);
+    void spectrumMouseUp(int row, Qt::MouseButton button, QPointF pixel);
+
+    // --- spectrum experiments; each writes its outcome to the status line ---
+    void DoSwapPhases();
+    void DoRandomizePhases();
+    void DoRandomizeMagnitudes();
+    void DoDiscardPhases();
+    void DoDiscardMagnitudes();
+    void DoConvolution(int target);
+    void DoDeconvolution(int target);
+
     // --- histogram ---
     PictureSurface pbh{257, 102};
     PanelWidget* pbhView = nullptr;
@@ -141,16 +196,43 @@ public:
     void DrawHistogram();
     void pbh_MouseMove(QPointF pixel);
 
+    // --- scripts, recording, batch runs, File and Scripts menus ---
+    QMenu* mnuFile = nullptr;
+    std::array<QAction*, 6> itmFile{};
+    QMenu* mnuSCR = nullptr;
+    std::array<QAction*, 3> itmSCR{};
+    bool StopRequested = false;   // set by Esc, ends a batch after its current image
+    // Closing saves the settings and writes the exit script; the command line
+    // turns this off so that it never rewrites the user's state.
+    bool persistOnClose = true;
+    void ReadScript(const QString& path);
+    void ResetOperations();
+    void LoadScript(const QString& path);
+    void SaveScript(const QString& path);
+    void EditScript();
+    void WriteScript(const QString& path, const QString& title);
+    void itmSCR_Click(int index);
+    void itmFile_Click(int index);
+    void ChooseBatchFiles();
+    int RunBatch(const QString& folder);
+    BatchRun& batch();
+    void Form_QueryUnload();
+    CaptionFrame* frame(int number) const { return frames().at(number - 1); }
+
 signals:
     // The window asked the window manager to move it (dragged by its background).
     void windowMoveStarted();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // Esc asks a running batch to stop after its current image.
+    void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildControls();
+    void buildAutomation();
+    void dropScriptOrMaskFile(int panel, const QString& name);
     void buildMenus();
     void buildSelector();
     void buildHistogramBox();
@@ -158,17 +240,33 @@ private:
     void loadDemoImages();
     void detectStartScript();
     bool paintIntoRow(int panel, const QString& path);
+    void buildPanelMenus();
+    void imageMenuClicked(int row, int index);
+    void spectrumMenuClicked(int row, int index);
+    void reconstructionMenuClicked(int row, int index);
+    void buildOptionsItems();
+    void connectSpectrumPanels();
+    // The histogram of a panel, its box placed over the panel's frame.
+    void showHistogramOf(int panel);
+    // Swaps the quadrants of a panel's picture diagonally.
+    void shiftHalfSize(int panel);
     void intensityPressed(int row, int index, Qt::MouseButton button);
     void intensityReleased(int row);
     std::array<CaptionFrame*, 6> frames() const { return {fr1, fr2, fr3, fr4, fr5, fr6}; }
 
     const QString commandLine_;
+    std::unique_ptr<Form1AutomationHost> automationHost_;
+    std::unique_ptr<ScriptInterpreter> interpreter_;
+    std::unique_ptr<ScriptRecorder> recorder_;
+    std::unique_ptr<BatchRun> batch_;
     std::unique_ptr<AppSettings> settings_;
     std::unique_ptr<StatusField> messageField_;
     std::array<PanelWidget*, 6> panelViews_{};
     PanelWidget* pbLUTView_ = nullptr;
     PanelWidget* btLUTView_ = nullptr;
     std::unique_ptr<QTemporaryDir> pasteFolder_;
+    // A mask drag on a spectrum panel: where it started and its current corner.
+    QPointF maskDragStart_, maskDragCorner_;
     // The staging picture of a load: the decoded file at its own size.
     QImage img;
 };

@@ -154,8 +154,7 @@ void Form1::DropPanelFiles(int panelNumber, const QStringList& paths)
             engine.CalculateAll();
             img = QImage();
         }
-        // Dropped scripts and mask files are taken once the script
-        // interpreter is there.
+        dropScriptOrMaskFile(first, name);
     } catch (const std::exception&) {
     }
 }

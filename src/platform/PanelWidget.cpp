@@ -79,6 +79,12 @@ void PanelWidget::mouseReleaseEvent(QMouseEvent* event)
     emit released(event->button(), event->modifiers(), pixelOf(event->position()));
 }
 
+void PanelWidget::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    emit pressed(event->button(), event->modifiers(), pixelOf(event->position()));
+    emit doubleClicked(event->button(), pixelOf(event->position()));
+}
+
 void PanelWidget::dragEnterEvent(QDragEnterEvent* event)
 {
     if (!droppedFilePaths(event->mimeData()).isEmpty()) event->acceptProposedAction();

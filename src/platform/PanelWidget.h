@@ -47,6 +47,8 @@ signals:
     void pressed(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPointF pixel);
     void moved(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers, QPointF pixel);
     void released(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPointF pixel);
+    // A double click; its second press is also reported as pressed.
+    void doubleClicked(Qt::MouseButton button, QPointF pixel);
     void filesDropped(const QStringList& paths);
 
 protected:
@@ -55,6 +57,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 

@@ -14,9 +14,13 @@ QString startPath(const QString& folder, const QString& fileName)
 } // namespace
 
 QString QtFileDialogs::openFileName(const QString& title, const QString& filter, const QString& folder,
-                                    const QString& fileName)
+                                    const QString& fileName, int* chosenFilter)
 {
-    return QFileDialog::getOpenFileName(QApplication::activeWindow(), title, startPath(folder, fileName), filter);
+    QString selected;
+    const QString path = QFileDialog::getOpenFileName(QApplication::activeWindow(), title,
+                                                      startPath(folder, fileName), filter, &selected);
+    if (chosenFilter) *chosenFilter = int(filter.split(QStringLiteral(";;")).indexOf(selected)) + 1;
+    return path;
 }
 
 QString QtFileDialogs::saveFileName(const QString& title, const QString& filter, const QString& folder,

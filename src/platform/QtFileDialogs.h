@@ -6,7 +6,7 @@
 class QtFileDialogs : public FileDialogs {
 public:
     QString openFileName(const QString& title, const QString& filter, const QString& folder,
-                         const QString& fileName) override;
+                         const QString& fileName, int* chosenFilter = nullptr) override;
     QString saveFileName(const QString& title, const QString& filter, const QString& folder,
                          const QString& fileName) override;
 };

@@ -1,6 +1,6 @@
 #pragma once
 // An automation host without a window: two engine rows on in-memory panels,
-// a recording of every window routine called, scripted prompt answers.
+// a recording of every window routine called, the fake prompts.
 
 #include "automation/AutomationHost.h"
 #include "engine/ColourSchemes.h"
@@ -8,43 +8,11 @@
 #include "platform/MessageLabel.h"
 #include "platform/PictureSurface.h"
 #include "platform/Prompts.h"
+#include "support/FakeServices.h"
 
 #include <QStringList>
 
 #include <array>
-#include <deque>
-#include <optional>
-
-class RecordingPrompts : public Prompts {
-public:
-    struct Message {
-        QString text, title;
-        PromptIcon icon;
-    };
-    std::vector<Message> messages;
-    std::deque<PromptAnswer> answers;                // default Yes/Ok
-    std::deque<std::optional<QString>> inputs;       // default cancelled
-
-    PromptAnswer messageBox(const QString& text, const QString& title, PromptIcon icon, PromptButtons buttons) override
-    {
-        messages.push_back({text, title, icon});
-        if (!answers.empty()) {
-            const PromptAnswer a = answers.front();
-            answers.pop_front();
-            return a;
-        }
-        return buttons == PromptButtons::YesNo || buttons == PromptButtons::YesNoCancel ? PromptAnswer::Yes
-                                                                                         : PromptAnswer::Ok;
-    }
-    std::optional<QString> inputBox(const QString&, const QString&, const QString&) override
-    {
-        if (inputs.empty()) return std::nullopt;
-        auto a = inputs.front();
-        inputs.pop_front();
-        return a;
-    }
-    void beep() override {}
-};
 
 class FakeAutomationHost : public AutomationHost {
 public:
@@ -62,7 +30,7 @@ public:
     std::array<clComplexImage, 2> engines;
     std::array<PictureSurface, 6> panels;
     PlainMessageLabel status;
-    RecordingPrompts recordedPrompts;
+    FakePrompts recordedPrompts;
     QStringList calls;          // every window routine, in order
     QString statusText;
     std::array<QString, 7> captions{{"", "Original Image", "Fourier Transform", "Reconstruction"}};

@@ -70,8 +70,9 @@ public:
         QString title, filter, folder, fileName;
     };
     QString openFileName(const QString& title, const QString& filter, const QString& folder,
-                         const QString& fileName) override
+                         const QString& fileName, int* chosenFilter = nullptr) override
     {
+        if (chosenFilter) *chosenFilter = filterChosen;
         return answer({false, title, filter, folder, fileName});
     }
     QString saveFileName(const QString& title, const QString& filter, const QString& folder,
@@ -82,6 +83,7 @@ public:
 
     std::vector<Call> calls;
     std::deque<QString> chosen;   // answers; empty text = cancelled
+    int filterChosen = 1;         // the filter entry an open dialog reports
 
 private:
     QString answer(const Call& call)

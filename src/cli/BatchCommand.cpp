@@ -1,0 +1,31 @@
+// orbisk-cli batch: the window's batch run over a folder, without the question.
+#include "automation/BatchRun.h"
+#include "cli/CommandLine.h"
+#include "cli/Commands.h"
+#include "cli/WindowSession.h"
+
+#include <QFileInfo>
+
+#include <cstdio>
+
+int runBatch(CommandLine& line)
+{
+    const QString folder = line.positional("FOLDER");
+    const QString pattern = line.value("--pattern", QStringLiteral("*.bmp;*.gif;*.jpg"));
+    line.finish();
+    if (!QFileInfo(folder).isDir()) {
+        std::fprintf(stderr, "orbisk-cli: %s: folder not found\n", qPrintable(folder));
+        return 1;
+    }
+
+    WindowSession session;
+    BatchRun& batch = session.form().batch();
+    batch.pattern = pattern;
+    batch.progress = [](int number, int count, const QString& path) {
+        std::printf("Image %d of %d: %s\n", number, count, qPrintable(path));
+        std::fflush(stdout);
+    };
+    const int processed = batch.RunBatch(folder, false);
+    std::printf("%d images processed.\n", processed);
+    return 0;
+}

@@ -1,0 +1,93 @@
+#include "mainwindow/Form1AutomationHost.h"
+
+#include "mainwindow/CaptionFrame.h"
+#include "mainwindow/Form1.h"
+#include "platform/FileDialogs.h"
+#include "platform/ShellService.h"
+#include "shell/AppInfo.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QTextBrowser>
+
+namespace {
+const QString ScriptFilter = QStringLiteral("Orbisk Script Files (*.ftscr)");
+} // namespace
+
+clComplexImage& Form1AutomationHost::engineOfPanel(int panel) { return form_.rowEngine(panel); }
+PictureSurface& Form1AutomationHost::panel(int number) { return form_.panel(number); }
+QString Form1AutomationHost::imageFolder() const { return form_.Paths.ImageFolder; }
+QString Form1AutomationHost::scriptFolder() const { return form_.Paths.ScriptFolder; }
+QString Form1AutomationHost::programTitle() const { return AppTitle; }
+Prompts& Form1AutomationHost::prompts() { return form_.services.prompts; }
+
+void Form1AutomationHost::SetStatusText(int field, const QString& text) { form_.SetStatusText(field, text); }
+void Form1AutomationHost::SetRowFilterRadius(int row, float radius) { form_.SetRowFilterRadius(row, radius); }
+
+void Form1AutomationHost::runTransformMenuItem(int sourcePanel, int index)
+{
+    if (sourcePanel >= 4) form_.mnuFT2a_Click(index);
+    else form_.mnuFT1a_Click(index);
+}
+
+void Form1AutomationHost::runOptionsItem(int index) { form_.itmOpt_Click(index); }
+void Form1AutomationHost::NewPanelImage(int panel) { form_.NewPanelImage(panel); }
+void Form1AutomationHost::SetPanelInvert(int panel, bool on) { form_.SetPanelInvert(panel, on); }
+
+void Form1AutomationHost::setInvertCheck(int panel, bool checked)
+{
+    // "Invert Image" is item 9 of the Image menus and item 6 of the others.
+    QAction* item = nullptr;
+    switch (panel) {
+    case 1: item = form_.mnuImg1a[9]; break;
+    case 2: item = form_.mnuFT1a[6]; break;
+    case 3: item = form_.mnuNew1a[6]; break;
+    case 4: item = form_.mnuImg2a[9]; break;
+    case 5: item = form_.mnuFT2a[6]; break;
+    case 6: item = form_.mnuNew2a[6]; break;
+    default: break;
+    }
+    if (item) item->setChecked(checked);
+}
+
+void Form1AutomationHost::ClearRowTags(int panel) { form_.ClearRowTags(panel); }
+void Form1AutomationHost::SavePanelImage(int panel, const QString& path) { form_.SavePanelImage(panel, path); }
+void Form1AutomationHost::DoConvolution(int target) { form_.DoConvolution(target); }
+void Form1AutomationHost::DoDeconvolution(int target) { form_.DoDeconvolution(target); }
+void Form1AutomationHost::closeWindow() { form_.close(); }
+
+QString Form1AutomationHost::chooseScriptFile(ScriptDialog purpose)
+{
+    FileDialogs& dialogs = form_.services.dialogs;
+    switch (purpose) {
+    case ScriptDialog::Save:
+        return dialogs.saveFileName(QStringLiteral("Save as Script"), ScriptFilter, form_.Paths.ScriptFolder, QString());
+    case ScriptDialog::Edit:
+        return dialogs.openFileName(QStringLiteral("Edit Script"), ScriptFilter, form_.Paths.ScriptFolder, QString());
+    case ScriptDialog::Load:
+    default:
+        return dialogs.openFileName(QStringLiteral("Load Script"), ScriptFilter, form_.Paths.ScriptFolder, QString());
+    }
+}
+
+void Form1AutomationHost::openInTextEditor(const QString& path) { form_.services.shell.editTextFile(path); }
+
+void Form1AutomationHost::showLabTab()
+{
+    form_.ie5->hide();
+    form_.frt1->show();
+}
+
+QString Form1AutomationHost::frameCaption(int frame) const { return form_.frame(frame)->caption(); }
+void Form1AutomationHost::setFrameCaption(int frame, const QString& caption) { form_.frame(frame)->setCaption(caption); }
+bool Form1AutomationHost::stopRequested() const { return form_.StopRequested; }
+void Form1AutomationHost::setStopRequested(bool stop) { form_.StopRequested = stop; }
+void Form1AutomationHost::processEvents() { QCoreApplication::processEvents(); }
+
+void Form1AutomationHost::setBatchCursor(bool on)
+{
+    if (on) QGuiApplication::setOverrideCursor(Qt::SizeAllCursor);
+    else QGuiApplication::restoreOverrideCursor();
+}
+
+void Form1AutomationHost::runFileMenuItem(int index) { form_.itmFile_Click(index); }

@@ -1,0 +1,46 @@
+#pragma once
+// The main window as the script interpreter, the recorder and the batch run
+// see it: every call goes to the same Form1 routine that a menu uses.
+
+#include "automation/AutomationHost.h"
+
+class Form1;
+
+class Form1AutomationHost : public AutomationHost {
+public:
+    explicit Form1AutomationHost(Form1& form) : form_(form) {}
+
+    clComplexImage& engineOfPanel(int panel) override;
+    PictureSurface& panel(int number) override;
+    QString imageFolder() const override;
+    QString scriptFolder() const override;
+    QString programTitle() const override;
+    Prompts& prompts() override;
+
+    void SetStatusText(int field, const QString& text) override;
+    void SetRowFilterRadius(int row, float radius) override;
+    void runTransformMenuItem(int sourcePanel, int index) override;
+    void runOptionsItem(int index) override;
+    void NewPanelImage(int panel) override;
+    void SetPanelInvert(int panel, bool on) override;
+    void setInvertCheck(int panel, bool checked) override;
+    void ClearRowTags(int panel) override;
+    void SavePanelImage(int panel, const QString& path) override;
+    void DoConvolution(int target) override;
+    void DoDeconvolution(int target) override;
+    void closeWindow() override;
+    QString chooseScriptFile(ScriptDialog purpose) override;
+    void openInTextEditor(const QString& path) override;
+    void showLabTab() override;
+
+    QString frameCaption(int frame) const override;
+    void setFrameCaption(int frame, const QString& caption) override;
+    bool stopRequested() const override;
+    void setStopRequested(bool stop) override;
+    void processEvents() override;
+    void setBatchCursor(bool on) override;
+    void runFileMenuItem(int index) override;
+
+private:
+    Form1& form_;
+};
