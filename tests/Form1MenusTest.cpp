@@ -142,7 +142,7 @@ TEST_F(Menus, RightButtonOpensThePanelsMenuAtTheMouse)
         QTest::mousePress(view, Qt::RightButton, {}, QPoint(40, 50));
         QWidget* popup = QApplication::activePopupWidget();
         ASSERT_EQ(popup, expected[n - 1]);
-        EXPECT_EQ(popup->pos(), view->mapToGlobal(QPoint(39, 49)));
+        EXPECT_EQ(popup->pos(), view->mapToGlobal(QPoint(40, 50)));
         popup->close();
     }
     // The left button opens nothing.

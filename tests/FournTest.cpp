@@ -88,14 +88,16 @@ std::vector<std::vector<int32_t>> identityShapes()
     return shapes;
 }
 
-class FournPath : public ::testing::TestWithParam<Path> {
-protected:
-    void SetUp() override
-    {
-        if (!fournkernels::pathAvailable(GetParam()))
-            GTEST_SKIP() << pathName(GetParam()) << " is not available on this processor";
-    }
-};
+class FournPath : public ::testing::TestWithParam<Path> {};
+
+// The paths this processor can run: each is checked against the plain loop.
+std::vector<Path> availablePaths()
+{
+    std::vector<Path> paths;
+    for (Path path : {Path::Portable, Path::Sse2, Path::Avx})
+        if (fournkernels::pathAvailable(path)) paths.push_back(path);
+    return paths;
+}
 
 TEST_P(FournPath, EqualsThePlainLoopBitForBit)
 {
@@ -116,7 +118,7 @@ TEST_P(FournPath, EqualsThePlainLoopBitForBit)
 }
 
 INSTANTIATE_TEST_SUITE_P(FournOnEveryPath, FournPath,
-                         ::testing::Values(Path::Portable, Path::Sse2, Path::Avx),
+                         ::testing::ValuesIn(availablePaths()),
                          [](const auto& info) { return pathName(info.param); });
 
 // Tables and scratch are kept per thread: threads transforming different

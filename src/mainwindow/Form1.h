@@ -169,10 +169,6 @@ public:
     // The circle shapes over pb2 (index 0) and pb5 (index 1): the high-pass
     // disc and the radius being dragged.
     OverlayCircle& shp1(int index);
-    // The mouse on the spectrum panels pb2 (row 1) and pb5 (row 2).
-    void spectrumMouseDown(int row, Qt::MouseButton button, QPointF pixel);
-    void spectrumMouseMove(int row, Qt::MouseButtons buttons, QPointF pixel);
-    void spectrumMouseUp(int row, Qt::MouseButton button, QPointF pixel);
 
     // --- spectrum experiments; each writes its outcome to the status line ---
     void DoSwapPhases();
@@ -246,6 +242,10 @@ private:
     void reconstructionMenuClicked(int row, int index);
     void buildOptionsItems();
     void connectSpectrumPanels();
+    // The mouse on the spectrum panels pb2 (row 1) and pb5 (row 2).
+    void spectrumMouseDown(int row, Qt::MouseButton button, QPointF pixel);
+    void spectrumMouseMove(int row, Qt::MouseButtons buttons, QPointF pixel);
+    void spectrumMouseUp(int row, Qt::MouseButton button, QPointF pixel);
     // The histogram of a panel, its box placed over the panel's frame.
     void showHistogramOf(int panel);
     // Swaps the quadrants of a panel's picture diagonally.
@@ -265,8 +265,8 @@ private:
     PanelWidget* pbLUTView_ = nullptr;
     PanelWidget* btLUTView_ = nullptr;
     std::unique_ptr<QTemporaryDir> pasteFolder_;
-    // A mask drag on a spectrum panel: where it started and its current corner.
-    QPointF maskDragStart_, maskDragCorner_;
+    // Where a mask drag on a spectrum panel started.
+    QPointF maskDragStart_;
     // The staging picture of a load: the decoded file at its own size.
     QImage img;
 };

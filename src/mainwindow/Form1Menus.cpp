@@ -9,14 +9,16 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include <string_view>
+
 namespace {
 
 // A caption "-" is a separator.
 template <size_t N> void fillMenu(QMenu* menu, std::array<QAction*, N>& items, const std::array<const char*, N>& captions)
 {
     for (size_t i = 0; i < N; ++i)
-        items[i] = captions[i][0] == '-' && captions[i][1] == 0 ? menu->addSeparator()
-                                                                : menu->addAction(QString::fromLatin1(captions[i]));
+        items[i] = std::string_view(captions[i]) == "-" ? menu->addSeparator()
+                                                        : menu->addAction(QString::fromLatin1(captions[i]));
 }
 
 void makeCheckable(QAction* item, bool checked)
@@ -110,9 +112,12 @@ void Form1::buildPanelMenus()
         for (int k = 0; k < 3; ++k) {
             PanelWidget* view = panelView(first + k);
             QMenu* menu = menus[k];
-            connect(view, &PanelWidget::pressed, this, [view, menu](Qt::MouseButton button, Qt::KeyboardModifiers, QPointF pixel) {
-                if (button == Qt::RightButton) menu->popup(view->mapToGlobal(pixel.toPoint()));
-            });
+            connect(view, &PanelWidget::pressed, this,
+                    [view, menu](Qt::MouseButton button, Qt::KeyboardModifiers, QPointF pixel) {
+                        if (button != Qt::RightButton) return;
+                        const QPointF position = pixel + QPointF(view->frameWidth(), view->frameWidth());
+                        menu->popup(view->mapToGlobal(position.toPoint()));
+                    });
         }
         // Double clicks on the spectrum and reconstruction panels run item 0.
         connect(panelView(first + 1), &PanelWidget::doubleClicked, this, [this, row](Qt::MouseButton button, QPointF) {

@@ -88,7 +88,7 @@ void Form1::ReloadPanelImage(int panelNumber)
 
 QString Form1::PasteFilePath()
 {
-    if (!pasteFolder_) pasteFolder_ = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/orbisk-XXXXXX"));
+    if (!pasteFolder_) pasteFolder_ = std::make_unique<QTemporaryDir>();   // private (mode 0700), removed at exit
     if (!pasteFolder_->isValid()) return QString();
     return pasteFolder_->filePath(QStringLiteral("clipboard.bmp"));
 }

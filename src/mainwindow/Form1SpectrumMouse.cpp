@@ -14,11 +14,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <stdexcept>
 
 namespace {
 
-constexpr int32_t Red = 0x0000FF;
+// The outline colour of masks and of the rubber band (a colour value: red in
+// the low byte).
 constexpr int32_t Blue = 0xFF0000;
 
 } // namespace
@@ -106,7 +106,7 @@ void Form1::spectrumMouseDown(int row, Qt::MouseButton button, QPointF pixel)
     clComplexImage& engine = row == 1 ? cImg1 : cImg2;
     PictureSurface& spectrum = panel(row == 1 ? 2 : 5);
     if (engine.FilterCustom) {
-        maskDragStart_ = maskDragCorner_ = pixel;
+        maskDragStart_ = pixel;
         // Clearing the rubber band then restores the spectrum as it is now.
         spectrum.setPicture(spectrum.image());
     }
@@ -141,10 +141,8 @@ void Form1::spectrumMouseMove(int row, Qt::MouseButtons buttons, QPointF pixel)
     if (engine.FilterCustom) {
         const double cornerX = std::clamp(pixel.x(), 0.0, double(spectrum.width()));
         const double cornerY = std::clamp(pixel.y(), 0.0, double(spectrum.height()));
-        maskDragCorner_ = QPointF(cornerX, cornerY);
         spectrum.clear();
-        spectrum.drawRectangle(maskDragStart_.x(), maskDragStart_.y(), cornerX, cornerY,
-                               engine.FilterRadial ? Red : Blue);
+        spectrum.drawRectangle(maskDragStart_.x(), maskDragStart_.y(), cornerX, cornerY, Blue);
         spectrum.refresh();
     }
 }
@@ -172,9 +170,9 @@ void Form1::spectrumMouseUp(int row, Qt::MouseButton button, QPointF pixel)
     }
     // Each rectangle comes with its partner: both fit, or neither is added.
     if (engine.MaskCount + 2 > clComplexImage::MaxMasks) {
-        services.prompts.messageBox(QStringLiteral("No more masks can be added: the list holds %1 rectangles.")
-                                        .arg(clComplexImage::MaxMasks),
-                                    AppTitle);
+        services.prompts.messageBox(
+            QStringLiteral("No more masks can be added: the list is full (%1 masks).").arg(clComplexImage::MaxMasks),
+            AppTitle);
         spectrum.clear();
         DrawMasks(row);
         return;

@@ -22,6 +22,9 @@ PanelWidget::PanelWidget(PictureSurface& surface, bool framed, QWidget* parent)
     : QWidget(parent), surface_(surface), framed_(framed)
 {
     setFixedSize(surface.width() + 2 * frameWidth(), surface.height() + 2 * frameWidth());
+    // The frame and the picture cover every pixel: a repaint need not paint
+    // the frame around the panel first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
     surface_.setRepaintHandler([this] { repaint(); });
 }
