@@ -6,6 +6,7 @@
 #include "engine/ColourBytes.h"
 #include "engine/HSBToRGB.h"
 #include "engine/NumericRules.h"
+#include "engine/PassKernels.h"
 #include "platform/PictureSurface.h"
 
 #include <cmath>
@@ -77,26 +78,13 @@ clComplexImage::SpectrumLook clComplexImage::spectrumLook(const ComplexValue& a,
     return {idx, pixel};
 }
 
-// Smallest and largest real part, both starting at 0. Four running extremes
-// at a time keep the loop from waiting on one chain; the result is the same.
-void clComplexImage::realRange(const ComplexGrid& arr, int W, int H, float* low, float* high)
+// Smallest and largest real part, both starting at 0.
+clComplexImage::RealRange clComplexImage::realRange(const ComplexGrid& arr, int W, int H)
 {
-    float lo[4] = {0, 0, 0, 0}, hi[4] = {0, 0, 0, 0};
-    for (int x = 0; x < W; ++x) {
-        const ComplexValue* column = arr.column(x);
-        int y = 0;
-        for (; y + 4 <= H; y += 4)
-            for (int k = 0; k < 4; ++k) {
-                lo[k] = MinOf(lo[k], column[y + k].Re);
-                hi[k] = MaxOf(hi[k], column[y + k].Re);
-            }
-        for (; y < H; ++y) {
-            lo[0] = MinOf(lo[0], column[y].Re);
-            hi[0] = MaxOf(hi[0], column[y].Re);
-        }
-    }
-    *low = MinOf(MinOf(lo[0], lo[1]), MinOf(lo[2], lo[3]));
-    *high = MaxOf(MaxOf(hi[0], hi[1]), MaxOf(hi[2], hi[3]));
+    RealRange range;
+    passkernels::fastestKernels().realRange(reinterpret_cast<const float*>(arr.column(0)),
+                                            2 * static_cast<size_t>(arr.height()), W, H, &range.low, &range.high);
+    return range;
 }
 
 // Display position of spectrum index i along an axis of n: the cyclic shift
@@ -108,7 +96,7 @@ int clComplexImage::displayPosition(int i, int n)
 }
 
 void clComplexImage::DrawArray(const ComplexGrid& arr, int W, int H, PictureSurface* panel, bool isSpectrum,
-                               bool invert)
+                               bool invert, const TransformedSamples* fresh)
 {
     try {
         if (arr.width() < W || arr.height() < H) throw std::out_of_range("Subscript out of range");
@@ -120,20 +108,13 @@ void clComplexImage::DrawArray(const ComplexGrid& arr, int W, int H, PictureSurf
         drawBuffer_.resize(static_cast<size_t>(W) * H);   // every pixel is written below
         uint32_t* buffer = drawBuffer_.data();
 
-        float vMax = 0, reMin = 0, reMax = 0;
-        if (isSpectrum)
+        if (isSpectrum) {
+            float vMax = 0;
             for (int x = 0; x < W; ++x) {
                 const ComplexValue* column = arr.column(x);
                 for (int y = 0; y < H; ++y) vMax = MaxOf(vMax, statisticValue(column[y]));
             }
-        realRange(arr, W, H, &reMin, &reMax);
-        if (isSpectrum && vMax == 0) return;
-        if (!(reMin < reMax)) {
-            reMin = reMin - 0.01f;
-            reMax = reMax + 0.01f;
-        }
-
-        if (isSpectrum) {
+            if (vMax == 0) return;
             for (int x = 0; x < W; ++x) {
                 const ComplexValue* column = arr.column(x);
                 const int xd = displayPosition(x, W);
@@ -146,19 +127,24 @@ void clComplexImage::DrawArray(const ComplexGrid& arr, int W, int H, PictureSurf
             }
             displayMapIsShift_ = W == TransformSize && H == TransformSize;
         } else {
+            // The real parts come from arr, or from fresh samples that go
+            // into Recon_ on the way.
+            const TransformedSamples source =
+                fresh ? *fresh
+                      : TransformedSamples{reinterpret_cast<const float*>(arr.column(0)),
+                                           2 * static_cast<size_t>(arr.height()), realRange(arr, W, H)};
+            float* copy = fresh ? reinterpret_cast<float*>(Recon_.column(0)) : nullptr;
+            float reMin = source.range.low, reMax = source.range.high;
+            if (!(reMin < reMax)) {
+                reMin = reMin - 0.01f;
+                reMax = reMax + 0.01f;
+            }
             // Every real part lies in [reMin, reMax], so the level is 0..255;
             // anything else (not a number) is a drawing error.
-            const double low = reMin, range = double(reMax) - reMin;
-            const int32_t flip = invert ? 255 : 0;
-            for (int x = 0; x < W; ++x) {
-                const ComplexValue* column = arr.column(x);
-                for (int y = 0; y < H; ++y) {
-                    const double level = numeric::roundEven((double(column[y].Re) - low) * 255 / range);
-                    if (!(level >= 0 && level <= 255)) throw numeric::OverflowError();
-                    const int32_t g = static_cast<int32_t>(level);
-                    buffer[static_cast<size_t>(y) * W + x] = GreyPixel(static_cast<uint32_t>(g ^ flip));
-                }
-            }
+            const passkernels::GreyScale scale{reMin, double(reMax) - reMin, invert};
+            if (!passkernels::fastestKernels().greyPixels(source.re, source.columnFloats, W, H, scale, buffer, W, copy,
+                                                          2 * static_cast<size_t>(Recon_.height())))
+                throw numeric::OverflowError();
         }
 
         if (panel) {

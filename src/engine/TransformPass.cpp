@@ -5,6 +5,7 @@
 #include "engine/ColourBytes.h"
 #include "engine/Fourn.h"
 #include "engine/NumericRules.h"
+#include "engine/PassKernels.h"
 #include "platform/PictureSurface.h"
 
 #include <exception>
@@ -89,21 +90,21 @@ void clComplexImage::inversePass(float r2)
         Recon_.reset();
         return;
     }
-    bool anyReal = false;
+    const passkernels::Kernels& kernels = passkernels::fastestKernels();
     // Dividing by a power of two is multiplying by its exact reciprocal, and
     // one rounding of the exact product to Single gives the same bits as the
     // quotient taken in Double.
     const bool powerOfTwo = (DimXY_ & (DimXY_ - 1)) == 0;
     const float reciprocal = static_cast<float>(1.0 / DimXY_);
     const double count = DimXY_;
-    for (int x = 0; x < N; ++x) {
-        const float* column = &Spectrum_.column(x)->Re;
-        float* samples = data_.data() + 2 * static_cast<size_t>(x) * N + 1;
-        if (powerOfTwo)
-            for (int k = 0; k < 2 * N; ++k) samples[k] = column[k] * reciprocal;
-        else
-            for (int k = 0; k < 2 * N; ++k) samples[k] = static_cast<float>(column[k] / count);
-        for (int y = 0; y < N; ++y) anyReal |= samples[2 * y] != 0;
+    auto scaled = [&](float v) { return powerOfTwo ? v * reciprocal : static_cast<float>(v / count); };
+
+    // Nothing to transform without a real part (before filtering) that is
+    // not zero; usually the very first one is.
+    bool anyReal = false;
+    for (int x = 0; x < N && !anyReal; ++x) {
+        const ComplexValue* column = Spectrum_.column(x);
+        for (int y = 0; y < N && !anyReal; ++y) anyReal = scaled(column[y].Re) != 0;
     }
     if (!anyReal) {
         Recon_.reset();
@@ -111,18 +112,47 @@ void clComplexImage::inversePass(float r2)
     }
 
     // Filters act in display coordinates: a blocked display position clears
-    // the spectrum sample shown there.
-    if (FilterRadial && !FilterCustom && displayMapIsShift_) {
-        // Each sample's distance is that of the position showing it.
-        const float* __restrict d2 = distancesOfShownSamples().data();
-        float* __restrict samples = data_.data() + 1;
-        const bool low = FilterLowPass, high = FilterHighPass;
-        for (size_t m = 0; m < static_cast<size_t>(N) * N; ++m) {
-            const bool clear = (low && d2[m] >= r2) || (high && d2[m] <= r2);
-            samples[2 * m] = clear ? 0.0f : samples[2 * m];
-            samples[2 * m + 1] = clear ? 0.0f : samples[2 * m + 1];
+    // the spectrum sample shown there. While the display map is the centring
+    // shift, a radial filter alone clears samples as they are scaled, by the
+    // squared distance float(dx * dx + dy * dy) of the position showing each.
+    const bool radialAlone = FilterRadial && !FilterCustom && displayMapIsShift_;
+    double shownDy2[TransformSize];
+    double leastDy2 = 0, mostDy2 = 0;
+    if (radialAlone) {
+        for (int v = 0; v < N; ++v) {
+            const double dy = displayPosition(v, N) - double(FilterCentreY);
+            shownDy2[v] = dy * dy;
         }
-    } else if (FilterRadial || FilterCustom) {
+        leastDy2 = mostDy2 = shownDy2[0];
+        for (int v = 1; v < N; ++v) {
+            leastDy2 = MinOf(leastDy2, shownDy2[v]);
+            mostDy2 = MaxOf(mostDy2, shownDy2[v]);
+        }
+    }
+    for (int x = 0; x < N; ++x) {
+        const float* column = reinterpret_cast<const float*>(Spectrum_.column(x));
+        float* samples = data_.data() + 2 * static_cast<size_t>(x) * N + 1;
+        passkernels::RadialClear clear;
+        if (radialAlone) {
+            const double dx = displayPosition(x, N) - double(FilterCentreX);
+            const double dx2 = dx * dx;
+            clear = {.dy2 = shownDy2,
+                     .dx2 = dx2,
+                     .nearest = static_cast<float>(dx2 + leastDy2),
+                     .farthest = static_cast<float>(dx2 + mostDy2),
+                     .r2 = r2,
+                     .low = FilterLowPass,
+                     .high = FilterHighPass};
+        }
+        if (powerOfTwo) {
+            kernels.scaleAndClear(column, samples, N, reciprocal, clear);
+        } else {
+            for (int k = 0; k < 2 * N; ++k) samples[k] = scaled(column[k]);
+            kernels.scaleAndClear(samples, samples, N, 1.0f, clear);   // times 1 changes nothing
+        }
+    }
+
+    if (!radialAlone && (FilterRadial || FilterCustom)) {
         blocked_.assign(static_cast<size_t>(N) * N, 0);
         if (FilterRadial)
             for (int x = 0; x < N; ++x) {
@@ -145,33 +175,13 @@ void clComplexImage::inversePass(float r2)
     }
 
     ::fourn(data_.data(), sizes, 2, -1);
-    for (int x = 0; x < N; ++x) {
-        ComplexValue* column = Recon_.column(x);
-        const float* samples = data_.data() + 2 * static_cast<size_t>(x) * N + 1;
-        for (int y = 0; y < N; ++y) column[y] = ComplexValue{samples[2 * y], 0.0f};
-    }
-
-    DrawArray(Recon_, N, N, ReconPanel_, false, InvertFlags_[2]);
+    // The drawing copies the real parts into Recon_ while it waits on its
+    // divisions; their range comes first.
+    TransformedSamples fresh{data_.data() + 1, 2 * static_cast<size_t>(N), {}};
+    kernels.realRange(fresh.re, fresh.columnFloats, N, N, &fresh.range.low, &fresh.range.high);
+    DrawArray(Recon_, N, N, ReconPanel_, false, InvertFlags_[2], &fresh);
     if (ReconPanel_) ReconPanel_->tag = "!";
     if (ImagePanel_) ImagePanel_->tag = "!";
-}
-
-const std::vector<float>& clComplexImage::distancesOfShownSamples()
-{
-    const int N = TransformSize;
-    if (shownDistances_.empty() || distancesCentreX_ != FilterCentreX || distancesCentreY_ != FilterCentreY) {
-        shownDistances_.resize(static_cast<size_t>(N) * N);
-        for (int u = 0; u < N; ++u) {
-            const double dx = displayPosition(u, N) - double(FilterCentreX);
-            for (int v = 0; v < N; ++v) {
-                const double dy = displayPosition(v, N) - double(FilterCentreY);
-                shownDistances_[static_cast<size_t>(u) * N + v] = static_cast<float>(dx * dx + dy * dy);
-            }
-        }
-        distancesCentreX_ = FilterCentreX;
-        distancesCentreY_ = FilterCentreY;
-    }
-    return shownDistances_;
 }
 
 void clComplexImage::clearBlockedSamples()

@@ -159,13 +159,27 @@ private:
         int32_t idx;
         int32_t pixel;
     };
+    // Smallest and largest real part of a reconstruction, both starting at 0.
+    struct RealRange {
+        float low = 0;
+        float high = 0;
+    };
+    // The transform's samples that a reconstruction is drawn from (real
+    // parts every other float, columns columnFloats apart), with the range
+    // of their real parts; drawing them copies them into Recon_.
+    struct TransformedSamples {
+        const float* re;
+        size_t columnFloats;
+        RealRange range;
+    };
     float statisticValue(const ComplexValue& a) const;
     SpectrumLook spectrumLook(const ComplexValue& a, float vMax, bool invert) const;
     static int displayPosition(int i, int n);
-    static void realRange(const ComplexGrid& arr, int width, int height, float* low, float* high);
-    const std::vector<float>& distancesOfShownSamples();
+    static RealRange realRange(const ComplexGrid& arr, int width, int height);
 
-    void DrawArray(const ComplexGrid& arr, int width, int height, PictureSurface* panel, bool isSpectrum, bool invert);
+    // With fresh samples, arr is Recon_, filled from them as they are drawn.
+    void DrawArray(const ComplexGrid& arr, int width, int height, PictureSurface* panel, bool isSpectrum, bool invert,
+                   const TransformedSamples* fresh = nullptr);
     void buildColourTables();
     void refreshCurrentLut();
     void forwardPass();
@@ -214,9 +228,4 @@ private:
     std::vector<uint32_t> pixels_;
     std::vector<uint32_t> drawBuffer_;
     std::vector<uint8_t> blocked_;
-    // Squared distance from the filter centre of the display position that
-    // shows each spectrum sample (in the samples' order), kept while the
-    // centre stays where it is.
-    std::vector<float> shownDistances_;
-    float distancesCentreX_ = 0, distancesCentreY_ = 0;
 };

@@ -1,0 +1,81 @@
+#pragma once
+// The array work of the inverse pass around the transform: scaling and
+// filtering the spectrum into the transform's samples, the range of the
+// result's real parts, and their grey pixels. Each variant gives the same
+// bits as the plain loops of the portable one; the pass uses the fastest
+// the processor has (the code paths are those of fourn).
+
+#include <cstddef>
+#include <cstdint>
+
+#include "engine/FournKernels.h"
+
+namespace passkernels {
+
+using fournkernels::Path;
+using fournkernels::pathAvailable;
+
+// What a radial filter clears of one column: sample i lies at squared
+// distance float(dx2 + dy2[i]) from the filter centre and is cleared when
+// that is >= r2 (low-pass) or <= r2 (high-pass). With dy2 null nothing is.
+// No sample is nearer than `nearest` or farther than `farthest`, which lets
+// a column that is cleared all over, or not at all, go without the samples'
+// distances.
+struct RadialClear {
+    const double* dy2 = nullptr;
+    double dx2 = 0;
+    float nearest = 0;
+    float farthest = 0;
+    float r2 = 0;
+    bool low = false;
+    bool high = false;
+
+    bool clearsAll() const { return (low && nearest >= r2) || (high && farthest <= r2); }
+    bool clearsNone() const { return (!low || farthest < r2) && (!high || nearest > r2); }
+};
+
+// The same filter from sample `first` of the column on.
+inline RadialClear fromSample(RadialClear clear, int first)
+{
+    if (clear.dy2) clear.dy2 += first;
+    return clear;
+}
+
+// Grey pixels: level g = roundEven(((double)re - low) * 255 / range), pixel
+// GreyPixel(g), or GreyPixel(255 - g) when inverted.
+struct GreyScale {
+    double low = 0;
+    double range = 1;
+    bool invert = false;
+};
+
+struct Kernels {
+    // n complex samples (2n floats): to[k] = from[k] * scale, except that both
+    // parts of sample i are +0 where the filter clears it (from may be to).
+    void (*scaleAndClear)(const float* from, float* to, int n, float scale, const RadialClear& clear);
+    // *low and *high take in the smallest and largest of the real parts
+    // re[x * columnFloats + 2 * y] of a width x height picture; a NaN changes
+    // neither. The range on entry includes 0 (*low <= 0 <= *high), as a
+    // drawing's does.
+    void (*realRange)(const float* re, size_t columnFloats, int width, int height, float* low, float* high);
+    // Pixel (x, y) of a width x height picture, pixels[y * rowPixels + x],
+    // from the real part re[x * columnFloats + 2 * y]. Returns false, with
+    // the pixels undefined, if a level is not in 0..255 (a NaN level).
+    // Unless copy is null, each real part also goes to copy[x *
+    // copyColumnFloats + 2 * y], followed by an imaginary part +0, whatever
+    // the levels.
+    bool (*greyPixels)(const float* re, size_t columnFloats, int width, int height, GreyScale scale,
+                       uint32_t* pixels, size_t rowPixels, float* copy, size_t copyColumnFloats);
+};
+
+extern const Kernels portableKernels;
+#if defined(__x86_64__)
+extern const Kernels sse2Kernels;
+extern const Kernels avxKernels;
+#endif
+
+// The kernels of an available path, and those of the fastest path.
+const Kernels& kernelsOn(Path path);
+const Kernels& fastestKernels();
+
+}  // namespace passkernels

@@ -1,0 +1,72 @@
+// The inverse pass's array work as plain loops, for every processor; the
+// other variants are checked against these.
+#include "engine/PassKernels.h"
+
+#include "engine/ColourBytes.h"
+#include "engine/NumericRules.h"
+
+namespace passkernels {
+namespace {
+
+void scaleAndClear(const float* from, float* to, int n, float scale, const RadialClear& clear)
+{
+    for (int i = 0; i < n; ++i) {
+        float re = from[2 * i] * scale, im = from[2 * i + 1] * scale;
+        if (clear.dy2) {
+            const float d2 = static_cast<float>(clear.dx2 + clear.dy2[i]);
+            if ((clear.low && d2 >= clear.r2) || (clear.high && d2 <= clear.r2)) re = im = 0.0f;
+        }
+        to[2 * i] = re;
+        to[2 * i + 1] = im;
+    }
+}
+
+// Four running extremes at a time keep the loop from waiting on one chain;
+// as every one starts at the given extreme, the result is the same.
+void realRange(const float* re, size_t columnFloats, int width, int height, float* low, float* high)
+{
+    float lo[4] = {*low, *low, *low, *low}, hi[4] = {*high, *high, *high, *high};
+    for (int x = 0; x < width; ++x) {
+        const float* column = re + x * columnFloats;
+        int y = 0;
+        for (; y + 4 <= height; y += 4)
+            for (int k = 0; k < 4; ++k) {
+                lo[k] = MinOf(lo[k], column[2 * (y + k)]);
+                hi[k] = MaxOf(hi[k], column[2 * (y + k)]);
+            }
+        for (; y < height; ++y) {
+            lo[0] = MinOf(lo[0], column[2 * y]);
+            hi[0] = MaxOf(hi[0], column[2 * y]);
+        }
+    }
+    *low = MinOf(MinOf(lo[0], lo[1]), MinOf(lo[2], lo[3]));
+    *high = MaxOf(MaxOf(hi[0], hi[1]), MaxOf(hi[2], hi[3]));
+}
+
+bool greyPixels(const float* re, size_t columnFloats, int width, int height, GreyScale scale, uint32_t* pixels,
+                size_t rowPixels, float* copy, size_t copyColumnFloats)
+{
+    const uint32_t flip = scale.invert ? 255 : 0;
+    bool inRange = true;
+    for (int x = 0; x < width; ++x)
+        for (int y = 0; y < height; ++y) {
+            const float part = re[x * columnFloats + 2 * y];
+            if (copy) {
+                copy[x * copyColumnFloats + 2 * y] = part;
+                copy[x * copyColumnFloats + 2 * y + 1] = 0.0f;
+            }
+            const double level = numeric::roundEven((double(part) - scale.low) * 255 / scale.range);
+            if (!(level >= 0 && level <= 255)) {
+                inRange = false;
+                continue;
+            }
+            pixels[y * rowPixels + x] = GreyPixel(static_cast<uint32_t>(level) ^ flip);
+        }
+    return inRange;
+}
+
+}  // namespace
+
+const Kernels portableKernels = {scaleAndClear, realRange, greyPixels};
+
+}  // namespace passkernels
