@@ -73,7 +73,11 @@ QImage& PictureSurface::target()
         return image_;
     }
     if (!temporary_) {
-        screen_ = image_.copy();
+        // The layer starts as the image; its buffer is kept between uses so
+        // that a drawing repeated on every mouse move allocates nothing.
+        if (screen_.size() != image_.size() || screen_.format() != image_.format())
+            screen_ = QImage(image_.size(), image_.format());
+        std::memcpy(screen_.bits(), image_.constBits(), static_cast<size_t>(image_.sizeInBytes()));
         temporary_ = true;
     }
     return screen_;
