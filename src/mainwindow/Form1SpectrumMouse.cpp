@@ -90,13 +90,15 @@ void Form1::DrawLowPassOverlay(int panelNumber, PictureSurface& picture)
     const int r = numeric::toInteger(rowEngine(panelNumber).FilterRadius);
     // Everything outside the kept circle; the ellipse box runs from
     // (129 - r, 129 - r) to (128 + r, 128 + r), right and bottom exclusive.
+    // The panel with the ellipse cut out: with the odd-even rule the ellipse
+    // inside the square is left unfilled.
     QPainterPath surround;
+    surround.setFillRule(Qt::OddEvenFill);
     surround.addRect(QRectF(0, 0, 256, 256));
-    QPainterPath kept;
-    kept.addEllipse(QRectF(129 - r, 129 - r, 2 * r - 1, 2 * r - 1));
+    surround.addEllipse(QRectF(129 - r, 129 - r, 2 * r - 1, 2 * r - 1));
     picture.setPersistentDrawing(false);
     picture.clear();
-    picture.fillPath(surround.subtracted(kept), 0);
+    picture.fillPath(surround, 0);
     picture.refresh();
 }
 
