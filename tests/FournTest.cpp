@@ -16,6 +16,8 @@
 #include "engine/FournKernels.h"
 #include "support/PlainFourn.h"
 
+#include "support/InstructionPaths.h"
+
 namespace {
 
 using fournkernels::Path;
@@ -51,16 +53,6 @@ Signal randomSignal(const std::vector<int32_t>& dims, unsigned seed)
     return s;
 }
 
-std::string pathName(Path path)
-{
-    switch (path) {
-    case Path::Portable: return "Portable";
-    case Path::Sse2: return "Sse2";
-    case Path::Avx: return "Avx";
-    }
-    return "?";
-}
-
 std::string shapeName(const std::vector<int32_t>& dims)
 {
     std::string name;
@@ -89,15 +81,6 @@ std::vector<std::vector<int32_t>> identityShapes()
 }
 
 class FournPath : public ::testing::TestWithParam<Path> {};
-
-// The paths this processor can run: each is checked against the plain loop.
-std::vector<Path> availablePaths()
-{
-    std::vector<Path> paths;
-    for (Path path : {Path::Portable, Path::Sse2, Path::Avx})
-        if (fournkernels::pathAvailable(path)) paths.push_back(path);
-    return paths;
-}
 
 TEST_P(FournPath, EqualsThePlainLoopBitForBit)
 {

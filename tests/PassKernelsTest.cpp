@@ -16,6 +16,8 @@
 #include "engine/ColourBytes.h"
 #include "engine/PassKernels.h"
 
+#include "support/InstructionPaths.h"
+
 namespace {
 
 using passkernels::GreyScale;
@@ -25,24 +27,6 @@ using passkernels::RadialClear;
 
 constexpr float NaN = std::numeric_limits<float>::quiet_NaN();
 constexpr float Inf = std::numeric_limits<float>::infinity();
-
-std::string pathName(Path path)
-{
-    switch (path) {
-    case Path::Portable: return "Portable";
-    case Path::Sse2: return "Sse2";
-    case Path::Avx: return "Avx";
-    }
-    return "?";
-}
-
-std::vector<Path> availablePaths()
-{
-    std::vector<Path> paths;
-    for (Path path : {Path::Portable, Path::Sse2, Path::Avx})
-        if (passkernels::pathAvailable(path)) paths.push_back(path);
-    return paths;
-}
 
 bool sameBits(const std::vector<float>& a, const std::vector<float>& b)
 {
