@@ -100,6 +100,33 @@ TEST_P(FournPath, EqualsThePlainLoopBitForBit)
     }
 }
 
+// A low-pass filtered spectrum: most lines of dimension 1 are +0, which the
+// transform may pass over; lines of -0, and lines with a single sample set,
+// next to them must still come out as the plain loop's.
+TEST_P(FournPath, LinesOfZerosGiveThePlainLoopsBits)
+{
+    for (const std::vector<int32_t>& dims : std::vector<std::vector<int32_t>>{{256, 256}, {64, 16, 4}}) {
+        for (int sign : {1, -1}) {
+            Signal input = randomSignal(dims, 99);
+            const int64_t n = dims[0], lines = input.samples() / n;
+            for (int64_t line = lines / 8; line < lines - lines / 8; ++line)
+                for (int64_t k = 0; k < n; ++k)
+                    input.re(line * n + k) = input.im(line * n + k) = 0.0f;
+            for (int64_t k = 0; k < n; ++k)
+                input.re(lines / 4 * n + k) = input.im(lines / 4 * n + k) = -0.0f;
+            input.re((lines / 2 + 3) * n + 5) = 1.5f;
+            Signal expected = input;
+            Signal actual = input;
+            plainFourn(expected.data.data(), expected.sizes.data(), expected.dimCount(), sign);
+            fournkernels::fournOnPath(GetParam(), actual.data.data(), actual.sizes.data(),
+                                      actual.dimCount(), sign);
+            EXPECT_EQ(0, std::memcmp(expected.data.data(), actual.data.data(),
+                                     expected.data.size() * sizeof(float)))
+                << shapeName(dims) << " sign " << sign;
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(FournOnEveryPath, FournPath,
                          ::testing::ValuesIn(availablePaths()),
                          [](const auto& info) { return pathName(info.param); });

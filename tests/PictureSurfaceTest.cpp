@@ -58,3 +58,31 @@ TEST(PictureSurface, ExclusiveOrDrawingTwiceRestores)
     s.invertColours();
     EXPECT_EQ(s.pixel(10, 20), 0x123456 ^ 0xFFFFFF);
 }
+
+TEST(PictureSurface, FillingOutsideSpansKeepsOneRunOfEachRow)
+{
+    PictureSurface s(8, 3);
+    s.setBackColor(0x0000FF);   // red
+    s.setPersistentDrawing(false);
+    s.drawLine(0, 0, 8, 0, 0x00FF00);   // an earlier screen drawing, cleared below
+    s.clear();
+    // Row 0 keeps 2..4, row 1 nothing (an empty span), row 2 is past the list.
+    s.fillOutsideSpans({{2, 5}, {6, 6}}, 0xFF0000);
+    const std::vector<int32_t> row0 = {0xFF0000, 0xFF0000, 0x0000FF, 0x0000FF, 0x0000FF, 0xFF0000, 0xFF0000, 0xFF0000};
+    for (int x = 0; x < 8; ++x) {
+        EXPECT_EQ(s.pixel(x, 0), row0[x]) << x;
+        EXPECT_EQ(s.pixel(x, 1), 0xFF0000) << x;
+        EXPECT_EQ(s.pixel(x, 2), 0xFF0000) << x;
+    }
+    EXPECT_EQ(s.image().pixel(0, 0) & 0xFFFFFF, 0xFF0000u);   // the image is untouched
+
+    // Spans reaching past the edges are cut to the picture; with persistent
+    // drawing the image itself is filled.
+    s.setPersistentDrawing(true);
+    s.fillOutsideSpans({{-3, 1}, {7, 20}, {0, 8}}, 0);
+    EXPECT_EQ(s.pixel(0, 0), 0x0000FF);
+    EXPECT_EQ(s.pixel(1, 0), 0);
+    EXPECT_EQ(s.pixel(6, 1), 0);
+    EXPECT_EQ(s.pixel(7, 1), 0x0000FF);
+    EXPECT_EQ(s.pixel(3, 2), 0x0000FF);
+}

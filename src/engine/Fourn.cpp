@@ -67,6 +67,27 @@ const LengthTables& tablesFor(int n, int sign)
     return cache.back();
 }
 
+// True when every float of the range is +0 (all bits clear). The transform
+// of such lines is all +0 again: every butterfly adds or subtracts products
+// of +0 to +0, which leaves +0 in round-to-nearest.
+bool allPositiveZero(const float* floats, size_t count)
+{
+    const uint32_t* words = reinterpret_cast<const uint32_t*>(floats);
+    constexpr size_t kChunk = 32;
+    size_t i = 0;
+    for (; i + kChunk <= count; i += kChunk) {
+        uint32_t bits = 0;
+        for (size_t k = 0; k < kChunk; ++k)
+            bits |= words[i + k];
+        if (bits != 0)
+            return false;
+    }
+    for (; i < count; ++i)
+        if (words[i] != 0)
+            return false;
+    return true;
+}
+
 // A row of the widest block.
 struct alignas(64) ScratchRow {
     float f[2 * kRunLanes];
@@ -107,9 +128,13 @@ void transformDimension(float* samples, int64_t n, int64_t stride, int64_t lineC
     const float* twIm = tables.twImPairs.data();
 
     if (stride == 1 && lineCount >= kLineLanes) {
-        // Whole lines one after the other, as in dimension 1.
+        // Whole lines one after the other, as in dimension 1. Blocks of
+        // lines that are all +0 (a filtered spectrum has many) stay as they
+        // are.
         for (int64_t first = 0; first < lineCount; first += kLineLanes) {
             float* lines = lineStart(first);
+            if (allPositiveZero(lines, static_cast<size_t>(2 * kLineLanes * n)))
+                continue;
             kernels.gatherLines(rows, lines, static_cast<int>(n), reversed);
             kernels.lineLevels(rows, static_cast<int>(n), twRe, twIm);
             kernels.scatterLines(rows, lines, static_cast<int>(n));

@@ -10,16 +10,39 @@
 #include "platform/Prompts.h"
 #include "shell/AppInfo.h"
 
-#include <QPainterPath>
-
 #include <algorithm>
+#include <climits>
 #include <cmath>
+#include <vector>
 
 namespace {
 
 // The outline colour of masks and of the rubber band (a colour value: red in
 // the low byte).
 constexpr int32_t Blue = 0xFF0000;
+
+// The columns of each row that the low-pass surround leaves uncovered: the
+// ellipse whose box runs from (129 - r, 129 - r) to (128 + r, 128 + r), right
+// and bottom exclusive, is the circle of radius r - 1/2 about the pixel
+// centre (128.5, 128.5); a pixel lies in it when its centre does, that is
+// when dx^2 + dy^2 < (r - 1/2)^2 with dx, dy counted from pixel 128, or
+// dx^2 + dy^2 <= r^2 - r in whole numbers.
+std::vector<std::pair<int, int>> keptDiscSpans(int r, int height)
+{
+    std::vector<std::pair<int, int>> spans(height, {0, 0});
+    if (r < 1) return spans;   // an empty box
+    const int64_t limit = int64_t{r} * r - r;
+    for (int y = 0; y < height; ++y) {
+        const int64_t rest = limit - int64_t{y - 128} * (y - 128);
+        if (rest < 0) continue;
+        int64_t h = static_cast<int64_t>(std::sqrt(static_cast<double>(rest)));
+        while (h * h > rest) --h;
+        while ((h + 1) * (h + 1) <= rest) ++h;
+        spans[y] = {static_cast<int>(std::max<int64_t>(128 - h, INT32_MIN)),
+                    static_cast<int>(std::min<int64_t>(129 + h, INT32_MAX))};
+    }
+    return spans;
+}
 
 } // namespace
 
@@ -88,17 +111,10 @@ void Form1::DrawLowPassOverlay(int panelNumber, PictureSurface& picture)
 {
     if (mem.tag != "low") return;
     const int r = numeric::toInteger(rowEngine(panelNumber).FilterRadius);
-    // Everything outside the kept circle; the ellipse box runs from
-    // (129 - r, 129 - r) to (128 + r, 128 + r), right and bottom exclusive.
-    // The panel with the ellipse cut out: with the odd-even rule the ellipse
-    // inside the square is left unfilled.
-    QPainterPath surround;
-    surround.setFillRule(Qt::OddEvenFill);
-    surround.addRect(QRectF(0, 0, 256, 256));
-    surround.addEllipse(QRectF(129 - r, 129 - r, 2 * r - 1, 2 * r - 1));
+    // The panel (0, 0)-(256, 256) in black, but for the kept disc.
     picture.setPersistentDrawing(false);
     picture.clear();
-    picture.fillPath(surround, 0);
+    picture.fillOutsideSpans(keptDiscSpans(r, std::min(picture.height(), 256)), 0);
     picture.refresh();
 }
 

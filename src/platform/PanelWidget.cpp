@@ -6,6 +6,7 @@
 #include <QDropEvent>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QUrl>
 
@@ -26,7 +27,8 @@ PanelWidget::PanelWidget(PictureSurface& surface, bool framed, QWidget* parent)
     // the frame around the panel first.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
-    surface_.setRepaintHandler([this] { repaint(); });
+    // The frame never changes: a refresh repaints the picture alone.
+    surface_.setRepaintHandler([this] { repaint(pictureRect()); });
 }
 
 PanelWidget::~PanelWidget()
@@ -40,15 +42,20 @@ bool PanelWidget::event(QEvent* event)
     return QWidget::event(event);
 }
 
-void PanelWidget::paintEvent(QPaintEvent*)
+QRect PanelWidget::pictureRect() const
+{
+    return QRect(frameWidth(), frameWidth(), surface_.width(), surface_.height());
+}
+
+void PanelWidget::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
-    if (framed_) {
+    if (framed_ && !pictureRect().contains(event->rect())) {
         painter.setPen(Qt::black);
         painter.drawRect(0, 0, width() - 1, height() - 1);
     }
     const int f = frameWidth();
-    painter.setClipRect(f, f, surface_.width(), surface_.height());
+    painter.setClipRect(pictureRect());
     painter.drawImage(f, f, surface_.shown());
     painter.translate(f, f);
     if (circle.visible) {

@@ -63,6 +63,7 @@ protected:
 
 private:
     QPointF pixelOf(const QPointF& position) const;
+    QRect pictureRect() const;
 
     PictureSurface& surface_;
     bool framed_;

@@ -1,7 +1,6 @@
 #include "platform/PictureSurface.h"
 
 #include <QPainter>
-#include <QPainterPath>
 
 #include <algorithm>
 #include <cstring>
@@ -166,9 +165,29 @@ void PictureSurface::invertColours()
     image_.invertPixels(QImage::InvertRgb);
 }
 
-void PictureSurface::fillPath(const QPainterPath& path, int32_t colour)
+void PictureSurface::fillOutsideSpans(const std::vector<std::pair<int, int>>& kept, int32_t colour)
 {
-    paint(colour, [&](QPainter& p, const QColor& c) { p.fillPath(path, c); });
+    // A fresh temporary layer takes the image's pixels only inside the spans;
+    // outside them it is filled anyway.
+    const bool freshLayer = !persistent_ && !temporary_;
+    if (freshLayer && (screen_.size() != image_.size() || screen_.format() != image_.format()))
+        screen_ = QImage(image_.size(), image_.format());
+    if (!persistent_) temporary_ = true;
+    QImage& out = persistent_ ? image_ : screen_;
+
+    const QRgb fill = colourOf(colour).rgb();
+    const int w = out.width();
+    for (int y = 0; y < out.height(); ++y) {
+        const auto [first, end] = y < static_cast<int>(kept.size()) ? kept[y] : std::pair{0, 0};
+        const int from = std::clamp(first, 0, w);
+        const int to = std::clamp(end, from, w);
+        QRgb* row = reinterpret_cast<QRgb*>(out.scanLine(y));
+        std::fill(row, row + from, fill);
+        if (freshLayer)
+            std::memcpy(row + from, image_.constScanLine(y) + 4 * static_cast<size_t>(from),
+                        4 * static_cast<size_t>(to - from));
+        std::fill(row + to, row + w, fill);
+    }
 }
 
 int32_t PictureSurface::pixel(int x, int y) const

@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -82,8 +83,11 @@ public:
     void drawScaled(const QImage& source, const QRectF& target, const QRectF& sourceRect = QRectF());
     // Inverts every colour channel of the persistent image (v -> 255 - v).
     void invertColours();
-    // Fills an arbitrary area (for instance a rectangle minus an ellipse).
-    void fillPath(const class QPainterPath& path, int32_t colour);
+    // Fills everything but one span of each row, always as a plain copy:
+    // row y keeps columns kept[y].first ... kept[y].second - 1 (an empty span
+    // keeps nothing; rows past the list keep nothing either). In one pass,
+    // with no painter, as a drag redraws it on every mouse move.
+    void fillOutsideSpans(const std::vector<std::pair<int, int>>& kept, int32_t colour);
 
     // Colour value of the shown pixel (red in bits 0-7), -1 outside.
     int32_t pixel(int x, int y) const;
