@@ -233,7 +233,7 @@ TEST_P(PassKernelsPath, LevelsRoundHalfToEven)
         for (int x = 0; x < width; ++x)
             for (int y = 0; y < height; ++y) {
                 const uint32_t g = levels[(x * height + y) % 16];
-                EXPECT_EQ(pixels[y * width + x], GreyPixel(invert ? 255 - g : g)) << x << "," << y;
+                EXPECT_EQ(pixels[y * width + x], GreyPixel(invert ? 255 - g : g) | 0xFF000000u) << x << "," << y;
             }
     }
 }
@@ -254,7 +254,7 @@ TEST_P(PassKernelsPath, LevelsComeFromTheQuotientNotTheReciprocal)
         std::vector<uint32_t> pixels(side * side);
         ASSERT_TRUE(kernels().greyPixels(parts.data(), 2 * side, side, side, GreyScale{0, c.range, false},
                                          pixels.data(), side, nullptr, 0));
-        for (uint32_t pixel : pixels) EXPECT_EQ(pixel, GreyPixel(c.level)) << c.range;
+        for (uint32_t pixel : pixels) EXPECT_EQ(pixel, GreyPixel(c.level) | 0xFF000000u) << c.range;
     }
 }
 

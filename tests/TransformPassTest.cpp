@@ -2,6 +2,8 @@
 // remove, and what is drawn.
 #include "support/TestRow.h"
 
+#include "engine/FTArray.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -232,4 +234,24 @@ TEST(TransformPass, FiltersFollowTheDisplayMapEvenWhenNothingWasDrawn)
     // Only the zero frequency was removed: the impulse keeps its shape.
     EXPECT_NEAR(row.engine.recon()(0, 0).Re, 200.0f - 200.0f / 65536, 1e-3);
     EXPECT_NEAR(row.engine.recon()(5, 5).Re, -200.0f / 65536, 1e-4);
+}
+
+// A spectrum holding a value that is not a number (which no command of the
+// program makes) leaves levels that are not numbers either: the drawing
+// reports the error and the panel goes black rather than showing what the
+// failed drawing left.
+TEST(TransformPass, AReconstructionThatCannotBeDrawnReportsAndBlanksItsPanel)
+{
+    TestRow row;
+    row.paint([](int x, int y) { return (x * 3 + y) % 256; });
+    row.engine.CalculateAll();
+    ASSERT_TRUE(row.lastError.empty());
+    FTArray spectrum(256, 256);
+    row.engine.GetFTArray(spectrum);
+    spectrum(3, 5, 0) = std::nanf("");
+    row.engine.SetFTArray(spectrum);
+    row.lastError.clear();
+    row.engine.runFOURN(0, 0);
+    EXPECT_EQ(row.lastError.rfind("Error in DrawFT: ", 0), 0u) << row.lastError;
+    for (auto [x, y] : {std::pair{0, 0}, {100, 37}, {255, 255}}) EXPECT_EQ(TestRow::pixelOf(row.reconstruction, x, y), 0u);
 }

@@ -23,12 +23,13 @@ inline void copyFour(const float* re, float* copy)
 
 // pixelsOfFour(re) gives the pixels of four rows of one column, from the
 // real parts re[0], re[2], re[4], re[6], as 32-bit integers; a level outside
-// 0..255 gives bits in the top byte.
+// 0..255 gives bits in the top byte, which is set to 0xFF once checked.
 template <bool Copy, class PixelsOfFour>
 bool greyTiles(const float* re, size_t columnFloats, int width, int height, GreyScale scale, uint32_t* pixels,
                size_t rowPixels, float* copy, size_t copyColumnFloats, PixelsOfFour pixelsOfFour)
 {
     __m128i allBits = _mm_setzero_si128();
+    const __m128i opaque = _mm_set1_epi32(static_cast<int>(0xFF000000u));
     const int tiledWidth = width & ~3, tiledHeight = height & ~3;
     // Sixteen columns at a time fill whole cache lines of each pixel row.
     for (int x0 = 0; x0 < tiledWidth; x0 += 16) {
@@ -47,10 +48,10 @@ bool greyTiles(const float* re, size_t columnFloats, int width, int height, Grey
                 const __m128i t0 = _mm_unpacklo_epi32(c0, c1), t1 = _mm_unpacklo_epi32(c2, c3);
                 const __m128i t2 = _mm_unpackhi_epi32(c0, c1), t3 = _mm_unpackhi_epi32(c2, c3);
                 uint32_t* row = pixels + y * rowPixels + x;
-                _mm_storeu_si128(reinterpret_cast<__m128i*>(row), _mm_unpacklo_epi64(t0, t1));
-                _mm_storeu_si128(reinterpret_cast<__m128i*>(row + rowPixels), _mm_unpackhi_epi64(t0, t1));
-                _mm_storeu_si128(reinterpret_cast<__m128i*>(row + 2 * rowPixels), _mm_unpacklo_epi64(t2, t3));
-                _mm_storeu_si128(reinterpret_cast<__m128i*>(row + 3 * rowPixels), _mm_unpackhi_epi64(t2, t3));
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(row), _mm_or_si128(_mm_unpacklo_epi64(t0, t1), opaque));
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(row + rowPixels), _mm_or_si128(_mm_unpackhi_epi64(t0, t1), opaque));
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(row + 2 * rowPixels), _mm_or_si128(_mm_unpacklo_epi64(t2, t3), opaque));
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(row + 3 * rowPixels), _mm_or_si128(_mm_unpackhi_epi64(t2, t3), opaque));
             }
     }
     const __m128i top = _mm_and_si128(allBits, _mm_set1_epi32(static_cast<int>(0xFF000000u)));

@@ -42,7 +42,8 @@ inline RadialClear fromSample(RadialClear clear, int first)
 }
 
 // Grey pixels: level g = roundEven(((double)re - low) * 255 / range), pixel
-// GreyPixel(g), or GreyPixel(255 - g) when inverted.
+// GreyPixel(g), or GreyPixel(255 - g) when inverted, written opaque (top
+// byte 0xFF) as an RGB32 picture holds it.
 struct GreyScale {
     double low = 0;
     double range = 1;

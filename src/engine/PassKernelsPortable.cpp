@@ -60,7 +60,7 @@ bool greyPixels(const float* re, size_t columnFloats, int width, int height, Gre
                 inRange = false;
                 continue;
             }
-            pixels[y * rowPixels + x] = GreyPixel(static_cast<uint32_t>(level) ^ flip);
+            pixels[y * rowPixels + x] = GreyPixel(static_cast<uint32_t>(level) ^ flip) | 0xFF000000u;
         }
     return inRange;
 }

@@ -9,6 +9,7 @@
 #include "engine/PassKernels.h"
 #include "platform/PictureSurface.h"
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 #include <stdexcept>
@@ -105,8 +106,11 @@ void clComplexImage::DrawArray(const ComplexGrid& arr, int W, int H, PictureSurf
             displayMapIsShift_ = false;
         }
         if (SqrtFactor_ == 0) SqrtFactor_ = 1.0f;
-        drawBuffer_.resize(static_cast<size_t>(W) * H);   // every pixel is written below
-        uint32_t* buffer = drawBuffer_.data();
+        // A reconstruction the size of its panel is drawn into the panel's
+        // pixels in place; anything else goes through a buffer.
+        const bool inPlace = !isSpectrum && panel && panel->width() == W && panel->height() == H;
+        if (!inPlace) drawBuffer_.resize(static_cast<size_t>(W) * H);   // every pixel is written below
+        uint32_t* buffer = inPlace ? panel->pixelsInPlace() : drawBuffer_.data();
 
         if (isSpectrum) {
             float vMax = 0;
@@ -143,12 +147,18 @@ void clComplexImage::DrawArray(const ComplexGrid& arr, int W, int H, PictureSurf
             // anything else (not a number) is a drawing error.
             const passkernels::GreyScale scale{reMin, double(reMax) - reMin, invert};
             if (!passkernels::fastestKernels().greyPixels(source.re, source.columnFloats, W, H, scale, buffer, W, copy,
-                                                          2 * static_cast<size_t>(Recon_.height())))
+                                                          2 * static_cast<size_t>(Recon_.height()))) {
+                // The pixels written are undefined: the panel goes black.
+                if (inPlace) {
+                    std::fill(buffer, buffer + static_cast<size_t>(W) * H, 0xFF000000u);
+                    panel->refresh();
+                }
                 throw numeric::OverflowError();
+            }
         }
 
         if (panel) {
-            panel->writePixels(buffer, drawBuffer_.size() * 4);
+            if (!inPlace) panel->writePixels(buffer, drawBuffer_.size() * 4);
             panel->refresh();
         }
         if (callbacks_.drawMasks) callbacks_.drawMasks(RowIndex_);

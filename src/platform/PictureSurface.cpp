@@ -219,11 +219,19 @@ size_t PictureSurface::writePixels(const uint32_t* source, size_t byteCount)
     for (size_t done = 0, y = 0; done < count; done += rowBytes, ++y) {
         uint32_t* row = reinterpret_cast<uint32_t*>(image_.scanLine(int(y)));
         const size_t n = std::min(rowBytes, count - done);
-        std::memcpy(row, reinterpret_cast<const char*>(source) + done, n);
+        const uint32_t* from = reinterpret_cast<const uint32_t*>(reinterpret_cast<const char*>(source) + done);
         // The alpha byte of an RGB32 image must stay 0xFF for Qt.
-        for (size_t i = 0; i < n / 4; ++i) row[i] |= 0xFF000000u;
+        for (size_t i = 0; i < n / 4; ++i) row[i] = from[i] | 0xFF000000u;
+        if (n % 4 != 0) std::memcpy(row + n / 4, from + n / 4, n % 4);
     }
     return count;
+}
+
+uint32_t* PictureSurface::pixelsInPlace()
+{
+    temporary_ = false;
+    // Rows of an RGB32 image are 4 * width bytes: no padding between them.
+    return reinterpret_cast<uint32_t*>(image_.bits());
 }
 
 void PictureSurface::refresh()

@@ -96,6 +96,9 @@ public:
     // 32-bit pixel values. Returns the number of bytes delivered or taken.
     size_t readPixels(uint32_t* destination, size_t byteCount) const;
     size_t writePixels(const uint32_t* source, size_t byteCount);
+    // The same transfer in place: the persistent image's pixels, row by row
+    // from the top with no gaps, to be written with the top byte 0xFF.
+    uint32_t* pixelsInPlace();
 
     // Marker text, tooltip and cursor of the panel.
     std::string tag;
