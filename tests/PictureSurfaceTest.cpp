@@ -59,15 +59,14 @@ TEST(PictureSurface, ExclusiveOrDrawingTwiceRestores)
     EXPECT_EQ(s.pixel(10, 20), 0x123456 ^ 0xFFFFFF);
 }
 
-TEST(PictureSurface, FillingOutsideSpansKeepsOneRunOfEachRow)
+TEST(PictureSurface, ACoverKeepsOneSpanOfEachRowOnScreenOnly)
 {
     PictureSurface s(8, 3);
     s.setBackColor(0x0000FF);   // red
     s.setPersistentDrawing(false);
-    s.drawLine(0, 0, 8, 0, 0x00FF00);   // an earlier screen drawing, cleared below
-    s.clear();
+    s.drawLine(0, 0, 8, 0, 0x00FF00);   // an earlier screen drawing, replaced by the cover
     // Row 0 keeps 2..4, row 1 nothing (an empty span), row 2 is past the list.
-    s.fillOutsideSpans({{2, 5}, {6, 6}}, 0xFF0000);
+    s.coverOutsideSpans({{2, 5}, {6, 6}}, 0xFF0000);
     const std::vector<int32_t> row0 = {0xFF0000, 0xFF0000, 0x0000FF, 0x0000FF, 0x0000FF, 0xFF0000, 0xFF0000, 0xFF0000};
     for (int x = 0; x < 8; ++x) {
         EXPECT_EQ(s.pixel(x, 0), row0[x]) << x;
@@ -75,14 +74,69 @@ TEST(PictureSurface, FillingOutsideSpansKeepsOneRunOfEachRow)
         EXPECT_EQ(s.pixel(x, 2), 0xFF0000) << x;
     }
     EXPECT_EQ(s.image().pixel(0, 0) & 0xFFFFFF, 0xFF0000u);   // the image is untouched
+    EXPECT_FALSE(s.persistentDrawing());
 
-    // Spans reaching past the edges are cut to the picture; with persistent
-    // drawing the image itself is filled.
+    // Spans reaching past the edges are cut to the picture; a new image
+    // shows through the next cover.
     s.setPersistentDrawing(true);
-    s.fillOutsideSpans({{-3, 1}, {7, 20}, {0, 8}}, 0);
-    EXPECT_EQ(s.pixel(0, 0), 0x0000FF);
+    s.setBackColor(0x00FF00);
+    s.coverOutsideSpans({{-3, 1}, {7, 20}, {0, 8}}, 0);
+    EXPECT_EQ(s.pixel(0, 0), 0x00FF00);
     EXPECT_EQ(s.pixel(1, 0), 0);
     EXPECT_EQ(s.pixel(6, 1), 0);
-    EXPECT_EQ(s.pixel(7, 1), 0x0000FF);
-    EXPECT_EQ(s.pixel(3, 2), 0x0000FF);
+    EXPECT_EQ(s.pixel(7, 1), 0x00FF00);
+    EXPECT_EQ(s.pixel(3, 2), 0x00FF00);
+    s.clear();
+    EXPECT_EQ(s.pixel(1, 0), 0x00FF00);
+}
+
+// A refresh repaints what changed on screen since the last one: a cover
+// following a cover only the columns whose spans moved, however the covers
+// and clearing come in between; anything else everything.
+TEST(PictureSurface, RefreshRepaintsWhatChangedSinceTheLastOne)
+{
+    PictureSurface s(16, 4);
+    std::vector<QRect> repainted;
+    s.setRepaintHandler([&](const QRect& pixels) { repainted.push_back(pixels); });
+    const QRect whole(0, 0, 16, 4);
+    const auto refreshed = [&] {
+        repainted.clear();
+        s.refresh();
+        return repainted.empty() ? QRect() : repainted.front();
+    };
+    s.setBackColor(0x123456);
+    EXPECT_EQ(refreshed(), whole);
+
+    s.coverOutsideSpans({{4, 12}, {4, 12}, {4, 12}, {4, 12}}, 0);
+    EXPECT_EQ(refreshed(), whole);   // from the image alone: all outside the spans changed
+    s.coverOutsideSpans({{4, 12}, {3, 12}, {4, 13}, {4, 12}}, 0);
+    EXPECT_EQ(refreshed(), QRect(3, 1, 10, 2));
+    EXPECT_EQ(s.pixel(3, 1), 0x123456);
+    EXPECT_EQ(s.pixel(12, 2), 0x123456);
+    EXPECT_EQ(s.pixel(12, 1), 0);
+    s.coverOutsideSpans({{4, 12}, {3, 12}, {4, 13}, {4, 12}}, 0);
+    repainted.clear();
+    s.refresh();
+    EXPECT_TRUE(repainted.empty());   // nothing changed
+
+    // Two covers before one refresh: both changes.
+    s.coverOutsideSpans({{4, 12}, {3, 12}, {4, 13}, {5, 12}}, 0);
+    s.coverOutsideSpans({{4, 12}, {3, 12}, {4, 13}, {5, 11}}, 0);
+    EXPECT_EQ(refreshed(), QRect(4, 3, 8, 1));
+    EXPECT_EQ(s.pixel(4, 3), 0);
+    EXPECT_EQ(s.pixel(5, 3), 0x123456);
+    EXPECT_EQ(s.pixel(11, 3), 0);
+    // Clearing shows the image alone again.
+    s.clear();
+    s.coverOutsideSpans({{0, 16}, {3, 12}, {4, 13}, {4, 11}}, 0);
+    EXPECT_EQ(refreshed(), whole);
+
+    // Other drawings, a refresh without a cover, a cover of another colour.
+    s.drawLine(0, 0, 3, 0, 0xFFFFFF);
+    EXPECT_EQ(refreshed(), whole);
+    s.coverOutsideSpans({{0, 16}, {3, 12}, {4, 13}, {4, 11}}, 0);
+    EXPECT_EQ(refreshed(), whole);
+    EXPECT_EQ(s.pixel(1, 0), 0x123456);   // the line went with the layer
+    s.coverOutsideSpans({{0, 16}, {3, 12}, {4, 13}, {4, 11}}, 0xFF);
+    EXPECT_EQ(refreshed(), whole);
 }

@@ -7,6 +7,7 @@
 #include "engine/NumericRules.h"
 #include "mainwindow/Cursors.h"
 #include "platform/PanelWidget.h"
+#include "platform/RepaintBatch.h"
 #include "platform/Prompts.h"
 #include "shell/AppInfo.h"
 
@@ -111,10 +112,9 @@ void Form1::DrawLowPassOverlay(int panelNumber, PictureSurface& picture)
 {
     if (mem.tag != "low") return;
     const int r = numeric::toInteger(rowEngine(panelNumber).FilterRadius);
-    // The panel (0, 0)-(256, 256) in black, but for the kept disc.
-    picture.setPersistentDrawing(false);
-    picture.clear();
-    picture.fillOutsideSpans(keptDiscSpans(r, std::min(picture.height(), 256)), 0);
+    // The panel (0, 0)-(256, 256) in black on screen only, but for the kept
+    // disc: persistent drawing off, the temporary drawings replaced.
+    picture.coverOutsideSpans(keptDiscSpans(r, std::min(picture.height(), 256)), 0);
     picture.refresh();
 }
 
@@ -138,6 +138,8 @@ void Form1::spectrumMouseDown(int row, Qt::MouseButton button, QPointF pixel)
 void Form1::spectrumMouseMove(int row, Qt::MouseButtons buttons, QPointF pixel)
 {
     if (!(buttons & Qt::LeftButton)) return;
+    // The surround, the reconstruction and the status line: one paint.
+    const RepaintBatch batch;
     const int spectrumPanel = row == 1 ? 2 : 5;
     clComplexImage& engine = row == 1 ? cImg1 : cImg2;
     PictureSurface& spectrum = panel(spectrumPanel);
@@ -151,7 +153,7 @@ void Form1::spectrumMouseMove(int row, Qt::MouseButtons buttons, QPointF pixel)
         if (numeric::toInteger(width) % 2 == 0) width += 1;
         const float left = 255.0f / 2 - d;
         shp1(row - 1).bounds = QRectF(left, left, width, width);
-        panelView(spectrumPanel)->update();
+        if (shp1(row - 1).visible) panelView(spectrumPanel)->update();
         engine.SetFilterRad(d);
         if (engine.FilterLowPass) DrawLowPassOverlay(spectrumPanel, spectrum);
         if (AutoCalculate) engine.runFOURN(0, 0);

@@ -1,6 +1,7 @@
 #include "platform/PanelWidget.h"
 
 #include "platform/PictureSurface.h"
+#include "platform/RepaintBatch.h"
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -28,7 +29,11 @@ PanelWidget::PanelWidget(PictureSurface& surface, bool framed, QWidget* parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
     // The frame never changes: a refresh repaints the picture alone.
-    surface_.setRepaintHandler([this] { repaint(pictureRect()); });
+    surface_.setRepaintHandler([this](const QRect& pixels) {
+        const QRect changed = pixels.translated(frameWidth(), frameWidth()) & pictureRect();
+        if (RepaintBatch::open()) update(changed);
+        else repaint(changed);
+    });
 }
 
 PanelWidget::~PanelWidget()

@@ -21,10 +21,18 @@ void PictureSurface::resize(int width, int height)
     image_ = QImage(std::max(width, 1), std::max(height, 1), QImage::Format_RGB32);
     temporary_ = false;
     resetImage();
+    cover_.valid = false;
+}
+
+void PictureSurface::imageChanged()
+{
+    ++imageGeneration_;
+    shownChanged();
 }
 
 void PictureSurface::resetImage()
 {
+    imageChanged();
     image_.fill(colourOf(backColor_));
     if (hasPicture()) {
         QPainter painter(&image_);
@@ -48,7 +56,10 @@ void PictureSurface::removePicture()
 
 void PictureSurface::setPersistentDrawing(bool on)
 {
-    if (on) temporary_ = false;
+    if (on && temporary_) {
+        temporary_ = false;
+        shownChanged();
+    }
     persistent_ = on;
 }
 
@@ -62,6 +73,7 @@ void PictureSurface::setBackColor(int32_t colour)
 void PictureSurface::clear()
 {
     if (persistent_) resetImage();
+    else if (temporary_) shownChanged();
     temporary_ = false;
 }
 
@@ -69,8 +81,13 @@ QImage& PictureSurface::target()
 {
     if (persistent_) {
         temporary_ = false;
+        imageChanged();
         return image_;
     }
+    // The layer is drawn on: no longer a cover alone.
+    shownChanged();
+    layerIsCover_ = false;
+    cover_.valid = false;
     if (!temporary_) {
         // The layer starts as the image; its buffer is kept between uses so
         // that a drawing repeated on every mouse move allocates nothing.
@@ -162,32 +179,47 @@ void PictureSurface::drawScaled(const QImage& source, const QRectF& target, cons
 void PictureSurface::invertColours()
 {
     temporary_ = false;
+    imageChanged();
     image_.invertPixels(QImage::InvertRgb);
 }
 
-void PictureSurface::fillOutsideSpans(const std::vector<std::pair<int, int>>& kept, int32_t colour)
+void PictureSurface::coverOutsideSpans(const RowSpans& kept, int32_t colour)
 {
-    // A fresh temporary layer takes the image's pixels only inside the spans;
-    // outside them it is filled anyway.
-    const bool freshLayer = !persistent_ && !temporary_;
-    if (freshLayer && (screen_.size() != image_.size() || screen_.format() != image_.format()))
-        screen_ = QImage(image_.size(), image_.format());
-    if (!persistent_) temporary_ = true;
-    QImage& out = persistent_ ? image_ : screen_;
-
+    persistent_ = false;
     const QRgb fill = colourOf(colour).rgb();
-    const int w = out.width();
-    for (int y = 0; y < out.height(); ++y) {
-        const auto [first, end] = y < static_cast<int>(kept.size()) ? kept[y] : std::pair{0, 0};
-        const int from = std::clamp(first, 0, w);
-        const int to = std::clamp(end, from, w);
-        QRgb* row = reinterpret_cast<QRgb*>(out.scanLine(y));
-        std::fill(row, row + from, fill);
-        if (freshLayer)
-            std::memcpy(row + from, image_.constScanLine(y) + 4 * static_cast<size_t>(from),
-                        4 * static_cast<size_t>(to - from));
-        std::fill(row + to, row + w, fill);
+    const int w = image_.width(), h = image_.height();
+    // What the screen showed: this cover's last spans, the image alone (all
+    // kept), or other drawings.
+    const bool fromCover = temporary_ && layerIsCover_;
+    const bool comparable = (fromCover && cover_.fill == fill) || !temporary_;
+    // The buffer is redrawn where its last cover differs, or all over.
+    const bool reuse = cover_.valid && cover_.imageGeneration == imageGeneration_ && cover_.fill == fill &&
+                       screen_.size() == image_.size() && screen_.format() == image_.format();
+    if (!reuse && (screen_.size() != image_.size() || screen_.format() != image_.format()))
+        screen_ = QImage(image_.size(), image_.format());
+
+    int changedTop = h, changedBottom = -1, changedLeft = w, changedRight = 0;
+    for (int y = 0; y < h; ++y) {
+        const RowSpan now = keptColumns(kept, y, w);
+        const RowSpan before = fromCover ? keptColumns(cover_.spans, y, w) : RowSpan{0, w};
+        const RowSpan shownChange = changedColumns(before, now);
+        if (shownChange.first < shownChange.second) {
+            changedTop = std::min(changedTop, y);
+            changedBottom = y;
+            changedLeft = std::min(changedLeft, shownChange.first);
+            changedRight = std::max(changedRight, shownChange.second);
+        }
+        const RowSpan redraw = reuse ? changedColumns(keptColumns(cover_.spans, y, w), now) : RowSpan{0, w};
+        if (redraw.first < redraw.second)
+            coverRow(reinterpret_cast<QRgb*>(screen_.scanLine(y)),
+                     reinterpret_cast<const QRgb*>(image_.constScanLine(y)), now, redraw, fill);
     }
+    cover_ = Cover{true, imageGeneration_, fill, kept};
+    temporary_ = true;
+    layerIsCover_ = true;
+    if (!comparable) shownChanged();
+    else if (changedBottom >= 0)
+        dirtyBox_ |= QRect(changedLeft, changedTop, changedRight - changedLeft, changedBottom - changedTop + 1);
 }
 
 int32_t PictureSurface::pixel(int x, int y) const
@@ -214,6 +246,7 @@ size_t PictureSurface::readPixels(uint32_t* destination, size_t byteCount) const
 size_t PictureSurface::writePixels(const uint32_t* source, size_t byteCount)
 {
     temporary_ = false;
+    imageChanged();
     const size_t rowBytes = static_cast<size_t>(image_.width()) * 4;
     const size_t count = std::min(byteCount, rowBytes * image_.height());
     for (size_t done = 0, y = 0; done < count; done += rowBytes, ++y) {
@@ -230,11 +263,16 @@ size_t PictureSurface::writePixels(const uint32_t* source, size_t byteCount)
 uint32_t* PictureSurface::pixelsInPlace()
 {
     temporary_ = false;
+    imageChanged();
     // Rows of an RGB32 image are 4 * width bytes: no padding between them.
     return reinterpret_cast<uint32_t*>(image_.bits());
 }
 
 void PictureSurface::refresh()
 {
-    if (repaint_) repaint_();
+    const bool nothing = !dirtyAll_ && dirtyBox_.isEmpty();
+    const QRect pixels = dirtyAll_ ? QRect(0, 0, width(), height()) : dirtyBox_;
+    dirtyAll_ = false;
+    dirtyBox_ = QRect();
+    if (repaint_ && !nothing) repaint_(pixels);
 }

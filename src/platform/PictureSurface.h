@@ -9,9 +9,10 @@
 #include <QRectF>
 #include <QString>
 
+#include "platform/RowSpans.h"
+
 #include <cstdint>
 #include <functional>
-#include <utility>
 #include <string>
 #include <vector>
 
@@ -83,11 +84,12 @@ public:
     void drawScaled(const QImage& source, const QRectF& target, const QRectF& sourceRect = QRectF());
     // Inverts every colour channel of the persistent image (v -> 255 - v).
     void invertColours();
-    // Fills everything but one span of each row, always as a plain copy:
-    // row y keeps columns kept[y].first ... kept[y].second - 1 (an empty span
-    // keeps nothing; rows past the list keep nothing either). In one pass,
-    // with no painter, as a drag redraws it on every mouse move.
-    void fillOutsideSpans(const std::vector<std::pair<int, int>>& kept, int32_t colour);
+    // Replaces the temporary drawings with a cover in colour over all but
+    // one span of each row (see RowSpans.h), switching persistent drawing
+    // off: the image itself is untouched. A drag redraws it on every mouse
+    // move, so a cover after a cover redraws, and refreshes, only the
+    // columns whose spans changed.
+    void coverOutsideSpans(const RowSpans& kept, int32_t colour);
 
     // Colour value of the shown pixel (red in bits 0-7), -1 outside.
     int32_t pixel(int x, int y) const;
@@ -105,13 +107,18 @@ public:
     QString toolTip;
     int cursor = 0;
 
-    // Repaints the attached widget, if any.
+    // Repaints the attached widget, if any: what changed on screen since
+    // the last refresh (everything, unless only covers changed).
     void refresh();
-    void setRepaintHandler(std::function<void()> handler) { repaint_ = std::move(handler); }
+    void setRepaintHandler(std::function<void(const QRect& pixels)> handler) { repaint_ = std::move(handler); }
 
 private:
     QImage& target();
     void resetImage();
+    // Every change to the image goes through here; changes to what the
+    // screen shows mark it all for the next refresh.
+    void imageChanged();
+    void shownChanged() { dirtyAll_ = true; }
     template <typename Draw> void paint(int32_t colour, Draw draw);
 
     QImage picture_;
@@ -125,7 +132,22 @@ private:
     FillStyle fillStyle_ = FillStyle::Transparent;
     int drawWidth_ = 1;
     RasterMode rasterMode_ = RasterMode::Copy;
-    std::function<void()> repaint_;
+    std::function<void(const QRect&)> repaint_;
+
+    // The screen_ buffer as the last cover left it: the image (as it was at
+    // imageGeneration) filled outside the spans; valid until anything else
+    // draws into the buffer.
+    struct Cover {
+        bool valid = false;
+        uint64_t imageGeneration = 0;
+        QRgb fill = 0;
+        RowSpans spans;
+    };
+    Cover cover_;
+    bool layerIsCover_ = false;   // the temporary layer shown is cover_
+    uint64_t imageGeneration_ = 0;
+    bool dirtyAll_ = true;
+    QRect dirtyBox_;
 };
 
 // Qt colour of a colour value (red in bits 0-7).
