@@ -127,6 +127,52 @@ TEST_P(FournPath, LinesOfZerosGiveThePlainLoopsBits)
     }
 }
 
+// The inverse pass's transform: the real parts of fourn's result, bit for
+// bit, when the lines said to be +0 hold anything at all, with their range;
+// nothing else of the output columns is written.
+TEST_P(FournPath, ToRealGivesTheRealPartsOfThePlainLoop)
+{
+    unsigned seed = 500;
+    for (const std::vector<int32_t>& dims :
+         std::vector<std::vector<int32_t>>{{256, 256}, {16, 32}, {32, 8}, {8, 4}, {1, 8}, {4, 1}}) {
+        const int32_t n1 = dims[0], n2 = dims[1];
+        Signal garbage = randomSignal(dims, seed++);
+        std::vector<uint8_t> zeroLines(n2, 0);
+        for (int32_t line = 0; line < n2; ++line)
+            zeroLines[line] = line % 3 == 1 || (line >= 8 && line < 16);   // a whole block of lines too
+        Signal expected = garbage;
+        for (int32_t line = 0; line < n2; ++line)
+            if (zeroLines[line])
+                for (int32_t k = 0; k < n1; ++k) {
+                    expected.re(line * n1 + k) = expected.im(line * n1 + k) = 0.0f;
+                    garbage.re(line * n1 + k) = std::nanf("");
+                }
+        plainFourn(expected.data.data(), expected.sizes.data(), 2, -1);
+
+        const size_t columnFloats = 2 * (n1 + 1);
+        std::vector<float> columns(columnFloats * n2, 9.0f);
+        RealOut out{columns.data(), columnFloats};
+        fournkernels::fournToRealOnPath(GetParam(), garbage.data.data(), n1, n2, -1, zeroLines.data(), out);
+
+        float low = 0, high = 0;
+        bool same = true;
+        for (int32_t x = 0; x < n2; ++x) {
+            for (int32_t y = 0; y < n1; ++y) {
+                const float re = expected.re(x * n1 + y);
+                same = same && std::memcmp(&re, &columns[x * columnFloats + 2 * y], sizeof re) == 0 &&
+                       std::signbit(columns[x * columnFloats + 2 * y + 1]) == false &&
+                       columns[x * columnFloats + 2 * y + 1] == 0.0f;
+                low = re < low ? re : low;
+                high = re > high ? re : high;
+            }
+            same = same && columns[x * columnFloats + 2 * n1] == 9.0f && columns[x * columnFloats + 2 * n1 + 1] == 9.0f;
+        }
+        EXPECT_TRUE(same) << shapeName(dims);
+        EXPECT_EQ(out.low, low) << shapeName(dims);
+        EXPECT_EQ(out.high, high) << shapeName(dims);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(FournOnEveryPath, FournPath,
                          ::testing::ValuesIn(availablePaths()),
                          [](const auto& info) { return pathName(info.param); });

@@ -201,21 +201,16 @@ TEST_P(PassKernelsPath, GreyPixelsEqualThePortableLoop)
     for (auto [width, height] : {std::pair{256, 256}, {255, 254}, {3, 5}, {16, 4}, {17, 9}, {0, 0}})
         for (size_t extraPixels : {0, 3})
             for (bool invert : {false, true})
-                for (bool copying : {false, true}) {
-                    const RealPicture picture(width, height, seed++);
-                    const size_t rowPixels = width + extraPixels;
-                    std::vector<uint32_t> expected(rowPixels * height, 1), actual(rowPixels * height, 1);
-                    std::vector<float> expectedCopy(picture.columnFloats * width, 9.0f), actualCopy = expectedCopy;
-                    EXPECT_TRUE(portable().greyPixels(picture.parts.data(), picture.columnFloats, width, height,
-                                                      picture.scale(invert), expected.data(), rowPixels,
-                                                      copying ? expectedCopy.data() : nullptr,
-                                                      picture.columnFloats));
-                    EXPECT_TRUE(kernels().greyPixels(picture.parts.data(), picture.columnFloats, width, height,
-                                                     picture.scale(invert), actual.data(), rowPixels,
-                                                     copying ? actualCopy.data() : nullptr, picture.columnFloats));
-                    EXPECT_EQ(expected, actual) << width << "x" << height << " invert " << invert;
-                    EXPECT_TRUE(sameBits(expectedCopy, actualCopy)) << width << "x" << height;
-                }
+            {
+                const RealPicture picture(width, height, seed++);
+                const size_t rowPixels = width + extraPixels;
+                std::vector<uint32_t> expected(rowPixels * height, 1), actual(rowPixels * height, 1);
+                EXPECT_TRUE(portable().greyPixels(picture.parts.data(), picture.columnFloats, width, height,
+                                                  picture.scale(invert), expected.data(), rowPixels));
+                EXPECT_TRUE(kernels().greyPixels(picture.parts.data(), picture.columnFloats, width, height,
+                                                 picture.scale(invert), actual.data(), rowPixels));
+                EXPECT_EQ(expected, actual) << width << "x" << height << " invert " << invert;
+            }
 }
 
 TEST_P(PassKernelsPath, LevelsRoundHalfToEven)
@@ -229,7 +224,7 @@ TEST_P(PassKernelsPath, LevelsRoundHalfToEven)
     for (bool invert : {false, true}) {
         std::vector<uint32_t> pixels(width * height);
         ASSERT_TRUE(kernels().greyPixels(parts.data(), 2 * height, width, height, GreyScale{0, 510, invert},
-                                         pixels.data(), width, nullptr, 0));
+                                         pixels.data(), width));
         for (int x = 0; x < width; ++x)
             for (int y = 0; y < height; ++y) {
                 const uint32_t g = levels[(x * height + y) % 16];
@@ -253,12 +248,12 @@ TEST_P(PassKernelsPath, LevelsComeFromTheQuotientNotTheReciprocal)
         const std::vector<float> parts(2 * side * side, c.re);
         std::vector<uint32_t> pixels(side * side);
         ASSERT_TRUE(kernels().greyPixels(parts.data(), 2 * side, side, side, GreyScale{0, c.range, false},
-                                         pixels.data(), side, nullptr, 0));
+                                         pixels.data(), side));
         for (uint32_t pixel : pixels) EXPECT_EQ(pixel, GreyPixel(c.level) | 0xFF000000u) << c.range;
     }
 }
 
-TEST_P(PassKernelsPath, AnyLevelOutsideTheRangeFailsButTheCopyIsComplete)
+TEST_P(PassKernelsPath, AnyLevelOutsideTheRangeFails)
 {
     for (auto [x, y] : {std::pair{0, 0}, {13, 6}, {5, 16}, {18, 8}}) {   // in a tile, below the tiles, beside
         for (float wrong : {NaN, Inf, -Inf, 90.5f, -40.5f}) {
@@ -267,15 +262,9 @@ TEST_P(PassKernelsPath, AnyLevelOutsideTheRangeFailsButTheCopyIsComplete)
             picture.high = 90;
             picture.at(x, y) = wrong;
             std::vector<uint32_t> pixels(19 * 17);
-            std::vector<float> expectedCopy(picture.columnFloats * 19, 9.0f), actualCopy = expectedCopy;
-            portable().greyPixels(picture.parts.data(), picture.columnFloats, 19, 17, picture.scale(false),
-                                  pixels.data(), 19, expectedCopy.data(), picture.columnFloats);
             EXPECT_FALSE(kernels().greyPixels(picture.parts.data(), picture.columnFloats, 19, 17, picture.scale(false),
-                                              pixels.data(), 19, actualCopy.data(), picture.columnFloats))
+                                              pixels.data(), 19))
                 << x << "," << y << " " << wrong;
-            EXPECT_TRUE(sameBits(expectedCopy, actualCopy)) << x << "," << y << " " << wrong;
-            EXPECT_TRUE(sameBits(actualCopy[x * picture.columnFloats + 2 * y], wrong));
-            EXPECT_TRUE(sameBits(actualCopy[x * picture.columnFloats + 2 * y + 1], 0.0f));
         }
     }
 }

@@ -12,6 +12,10 @@
 
 #include "engine/FournKernels.h"
 
+#if defined(__x86_64__)
+#include <emmintrin.h>
+#endif
+
 namespace fournkernels {
 namespace {
 
@@ -114,12 +118,79 @@ const Kernels& kernelsOf(Path path)
     }
 }
 
+// What the inverse pass tells a transform beyond its samples (see
+// fournToReal); the plain transform has none of it.
+struct Shortcuts {
+    // Lines of this dimension (lines path) taken as all +0, not read or written.
+    const uint8_t* zeroLines = nullptr;
+    // Positions along this dimension (runs path) whose samples are all +0
+    // and not read: the rows of the block are set to +0 instead.
+    const uint8_t* zeroRows = nullptr;
+    // The real parts of the result go here (runs path of the last dimension
+    // of two), instead of back to the samples.
+    RealOut* realOut = nullptr;
+};
+
+// The real parts of a block's rows (row r at position r of the dimension,
+// lane l on line lineOfLane[l]) to out, each followed by +0, with their range.
+void scatterRealParts(const float* rows, int n, const int64_t* lineOfLane, RealOut& out)
+{
+    constexpr int kRowFloats = 2 * kRunLanes;
+    bool consecutive = true;
+    for (int lane = 1; lane < kRunLanes; ++lane)
+        consecutive = consecutive && lineOfLane[lane] == lineOfLane[0] + lane;
+#if defined(__x86_64__)
+    if (consecutive) {
+        // minps(re, low) is re < low ? re : low, as below; every lane starts
+        // at the range given and only moves past it, so the order in which
+        // the lanes are combined at the end does not matter.
+        const __m128 realOnly = _mm_castsi128_ps(_mm_set_epi32(0, -1, 0, -1));
+        __m128 low = _mm_set1_ps(out.low), high = _mm_set1_ps(out.high);
+        for (int r = 0; r < n; ++r) {
+            const float* row = rows + r * kRowFloats;
+            float* column = out.re + r * out.columnFloats + 2 * lineOfLane[0];
+            for (int k = 0; k < kRowFloats; k += 8) {
+                const __m128 a = _mm_load_ps(row + k), b = _mm_load_ps(row + k + 4);
+                _mm_storeu_ps(column + k, _mm_and_ps(a, realOnly));
+                _mm_storeu_ps(column + k + 4, _mm_and_ps(b, realOnly));
+                const __m128 re = _mm_shuffle_ps(a, b, _MM_SHUFFLE(2, 0, 2, 0));
+                low = _mm_min_ps(re, low);
+                high = _mm_max_ps(re, high);
+            }
+        }
+        float lows[4], highs[4];
+        _mm_storeu_ps(lows, low);
+        _mm_storeu_ps(highs, high);
+        for (int k = 0; k < 4; ++k) {
+            out.low = lows[k] < out.low ? lows[k] : out.low;
+            out.high = highs[k] > out.high ? highs[k] : out.high;
+        }
+        return;
+    }
+#endif
+    float low = out.low, high = out.high;
+    for (int r = 0; r < n; ++r) {
+        const float* row = rows + r * kRowFloats;
+        float* column = out.re + r * out.columnFloats;
+        for (int lane = 0; lane < kRunLanes; ++lane) {
+            const float re = row[2 * lane];
+            column[2 * lineOfLane[lane]] = re;
+            column[2 * lineOfLane[lane] + 1] = 0.0f;
+            // As MinOf and MaxOf: a NaN changes neither.
+            low = re < low ? re : low;
+            high = re > high ? re : high;
+        }
+    }
+    out.low = low;
+    out.high = high;
+}
+
 // One dimension of length n whose neighbouring samples are stride samples
 // apart. There are lineCount lines; line L starts at sample
 // L % stride + (L / stride) * stride * n, so lines come in runs of stride
 // neighbours.
 void transformDimension(float* samples, int64_t n, int64_t stride, int64_t lineCount,
-                        const LengthTables& tables, const Kernels& kernels)
+                        const LengthTables& tables, const Kernels& kernels, const Shortcuts& shortcuts = {})
 {
     float* rows = scratchRows(static_cast<int>(n));
     const int32_t* reversed = tables.reversed.data();
@@ -130,10 +201,21 @@ void transformDimension(float* samples, int64_t n, int64_t stride, int64_t lineC
     if (stride == 1 && lineCount >= kLineLanes) {
         // Whole lines one after the other, as in dimension 1. Blocks of
         // lines that are all +0 (a filtered spectrum has many) stay as they
-        // are.
+        // are; lines only said to be +0 are made so when their block is not.
+        const size_t lineFloats = static_cast<size_t>(2 * n);
         for (int64_t first = 0; first < lineCount; first += kLineLanes) {
             float* lines = lineStart(first);
-            if (allPositiveZero(lines, static_cast<size_t>(2 * kLineLanes * n)))
+            if (shortcuts.zeroLines) {
+                int zero = 0;
+                for (int l = 0; l < kLineLanes; ++l)
+                    zero += shortcuts.zeroLines[first + l] != 0;
+                if (zero == kLineLanes)
+                    continue;
+                for (int l = 0; l < kLineLanes; ++l)
+                    if (shortcuts.zeroLines[first + l])
+                        std::memset(lines + l * lineFloats, 0, lineFloats * sizeof(float));
+            }
+            if (allPositiveZero(lines, kLineLanes * lineFloats))
                 continue;
             kernels.gatherLines(rows, lines, static_cast<int>(n), reversed);
             kernels.lineLevels(rows, static_cast<int>(n), twRe, twIm);
@@ -158,15 +240,27 @@ void transformDimension(float* samples, int64_t n, int64_t stride, int64_t lineC
     };
     for (int64_t first = 0; first < lineCount; first += kRunLanes) {
         float* runStart[kRunLanes];
-        for (int q = 0; q < runCount; ++q)
+        int64_t lineOfLane[kRunLanes];
+        for (int q = 0; q < runCount; ++q) {
             runStart[q] = lineStart((first + q * run) % lineCount);
+            for (int j = 0; j < run; ++j)
+                lineOfLane[q * run + j] = (first + q * run + j) % lineCount;
+        }
 
         for (int64_t r = 0; r < n; ++r) {
+            if (shortcuts.zeroRows && shortcuts.zeroRows[reversed[r]]) {
+                std::memset(rows + r * kRowFloats, 0, kRowFloats * sizeof(float));
+                continue;
+            }
             const int64_t offset = 2 * reversed[r] * stride;
             for (int q = 0; q < runCount; ++q)
                 copyRun(rows + r * kRowFloats + 2 * q * run, runStart[q] + offset);
         }
         kernels.runLevels(rows, static_cast<int>(n), twRe, twIm);
+        if (shortcuts.realOut) {
+            scatterRealParts(rows, static_cast<int>(n), lineOfLane, *shortcuts.realOut);
+            continue;
+        }
         for (int64_t r = 0; r < n; ++r) {
             const int64_t offset = 2 * r * stride;
             for (int q = 0; q < runCount; ++q)
@@ -187,6 +281,47 @@ bool pathAvailable(Path path)
 #endif
     default: return false;
     }
+}
+
+void fournToRealOnPath(Path path, float* data, int32_t n1, int32_t n2, int sign, const uint8_t* zeroLines,
+                       RealOut& out)
+{
+    const Kernels& kernels = kernelsOf(path);
+    float* samples = data + 1;
+    if (n1 < 2 || n2 < 2) {
+        // Too small for the shortcuts: the plain transform on the samples
+        // with the marked lines made +0, then its real parts.
+        for (int32_t line = 0; line < n2; ++line)
+            if (zeroLines[line])
+                std::memset(samples + 2 * static_cast<size_t>(line) * n1, 0, 2 * static_cast<size_t>(n1) * sizeof(float));
+        const int32_t sizes[3] = {0, n1, n2};
+        fournOnPath(path, data, sizes, 2, sign);
+        for (int32_t x = 0; x < n2; ++x)
+            for (int32_t y = 0; y < n1; ++y) {
+                const float re = samples[2 * (static_cast<size_t>(x) * n1 + y)];
+                out.re[x * out.columnFloats + 2 * y] = re;
+                out.re[x * out.columnFloats + 2 * y + 1] = 0.0f;
+                out.low = re < out.low ? re : out.low;
+                out.high = re > out.high ? re : out.high;
+            }
+        return;
+    }
+    Shortcuts first;
+    first.zeroLines = zeroLines;
+    if (n2 < kLineLanes) {
+        // Lines too few for the lines path: marked lines are made +0 first.
+        for (int32_t line = 0; line < n2; ++line)
+            if (zeroLines[line])
+                std::memset(samples + 2 * static_cast<size_t>(line) * n1, 0, 2 * static_cast<size_t>(n1) * sizeof(float));
+        first.zeroLines = nullptr;
+    }
+    transformDimension(samples, n1, 1, n2, tablesFor(n1, sign), kernels, first);
+    // Line L of dimension 1 holds the samples at position L of dimension 2:
+    // the lines left +0 give rows of +0.
+    Shortcuts second;
+    second.zeroRows = first.zeroLines;
+    second.realOut = &out;
+    transformDimension(samples, n2, n1, n1, tablesFor(n2, sign), kernels, second);
 }
 
 void fournOnPath(Path path, float* data, const int32_t* sizes, int dimCount, int sign)
@@ -214,4 +349,13 @@ void fourn(float* data, const int32_t* sizes, int dimCount, int sign)
                                 : fournkernels::pathAvailable(Path::Sse2) ? Path::Sse2
                                                                           : Path::Portable;
     fournkernels::fournOnPath(fastest, data, sizes, dimCount, sign);
+}
+
+void fournToReal(float* data, int32_t n1, int32_t n2, int sign, const uint8_t* zeroLines, RealOut& out)
+{
+    using fournkernels::Path;
+    static const Path fastest = fournkernels::pathAvailable(Path::Avx)    ? Path::Avx
+                                : fournkernels::pathAvailable(Path::Sse2) ? Path::Sse2
+                                                                          : Path::Portable;
+    fournkernels::fournToRealOnPath(fastest, data, n1, n2, sign, zeroLines, out);
 }

@@ -2,6 +2,7 @@
 // The program's Fourier transform: in-place, unnormalised, radix 2, on
 // complex samples in any number of dimensions.
 
+#include <cstddef>
 #include <cstdint>
 
 // Transforms data along each dimension in turn, dimension 1 first:
@@ -12,3 +13,21 @@
 // dimension 1 varies fastest. With dimCount < 1 nothing happens.
 // Results are identical to the last bit on every machine and code path.
 void fourn(float* data, const int32_t* sizes, int dimCount, int sign);
+
+// Where fournToReal puts the real parts of its result: sample (x, y) at
+// re[x * columnFloats + 2 * y], followed by +0. low and high take in the
+// smallest and largest of them (a NaN changes neither); on entry the range
+// includes 0 (low <= 0 <= high).
+struct RealOut {
+    float* re;
+    size_t columnFloats;
+    float low = 0;
+    float high = 0;
+};
+
+// The two-dimensional transform of fourn(data, {0, n1, n2}, 2, sign), to the
+// last bit, for a filtered spectrum going back to a picture: the lines of
+// dimension 1 that zeroLines marks (n2 flags; line x holds samples x * n1 to
+// x * n1 + n1 - 1) are taken as all +0 whatever they hold, and only the real
+// parts of the result are delivered, to out. The samples are left undefined.
+void fournToReal(float* data, int32_t n1, int32_t n2, int sign, const uint8_t* zeroLines, RealOut& out);

@@ -10,6 +10,8 @@
 
 #include <cstdint>
 
+#include "engine/Fourn.h"
+
 namespace fournkernels {
 
 // Lanes of a block of whole lines (dimension 1): the lines and the scratch
@@ -45,7 +47,9 @@ enum class Path { Portable, Sse2, Avx };
 
 bool pathAvailable(Path path);
 
-// fourn on the given path, which must be available.
+// fourn and fournToReal on the given path, which must be available.
 void fournOnPath(Path path, float* data, const int32_t* sizes, int dimCount, int sign);
+void fournToRealOnPath(Path path, float* data, int32_t n1, int32_t n2, int sign, const uint8_t* zeroLines,
+                       RealOut& out);
 
 }  // namespace fournkernels

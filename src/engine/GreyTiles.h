@@ -12,21 +12,12 @@
 namespace passkernels {
 namespace {
 
-// Four real parts of a column (every other float from re) to copy, each
-// followed by +0.
-inline void copyFour(const float* re, float* copy)
-{
-    const __m128 realOnly = _mm_castsi128_ps(_mm_set_epi32(0, -1, 0, -1));
-    _mm_storeu_ps(copy, _mm_and_ps(_mm_loadu_ps(re), realOnly));
-    _mm_storeu_ps(copy + 4, _mm_and_ps(_mm_loadu_ps(re + 4), realOnly));
-}
-
 // pixelsOfFour(re) gives the pixels of four rows of one column, from the
 // real parts re[0], re[2], re[4], re[6], as 32-bit integers; a level outside
 // 0..255 gives bits in the top byte, which is set to 0xFF once checked.
-template <bool Copy, class PixelsOfFour>
+template <class PixelsOfFour>
 bool greyTiles(const float* re, size_t columnFloats, int width, int height, GreyScale scale, uint32_t* pixels,
-               size_t rowPixels, float* copy, size_t copyColumnFloats, PixelsOfFour pixelsOfFour)
+               size_t rowPixels, PixelsOfFour pixelsOfFour)
 {
     __m128i allBits = _mm_setzero_si128();
     const __m128i opaque = _mm_set1_epi32(static_cast<int>(0xFF000000u));
@@ -37,9 +28,6 @@ bool greyTiles(const float* re, size_t columnFloats, int width, int height, Grey
         for (int y = 0; y < tiledHeight; y += 4)
             for (int x = x0; x < x1; x += 4) {
                 const float* column = re + x * columnFloats + 2 * y;
-                if constexpr (Copy)
-                    for (int k = 0; k < 4; ++k)
-                        copyFour(column + k * columnFloats, copy + (x + k) * copyColumnFloats + 2 * y);
                 const __m128i c0 = pixelsOfFour(column);
                 const __m128i c1 = pixelsOfFour(column + columnFloats);
                 const __m128i c2 = pixelsOfFour(column + 2 * columnFloats);
@@ -57,18 +45,13 @@ bool greyTiles(const float* re, size_t columnFloats, int width, int height, Grey
     const __m128i top = _mm_and_si128(allBits, _mm_set1_epi32(static_cast<int>(0xFF000000u)));
     const bool tilesInRange = _mm_movemask_epi8(_mm_cmpeq_epi32(top, _mm_setzero_si128())) == 0xFFFF;
 
-    // The rows under the tiles, then the columns beside them; both run to
-    // the end, for the copy.
+    // The rows under the tiles, then the columns beside them.
     const Kernels& rest = portableKernels;
-    const bool belowInRange =
-        rest.greyPixels(re + 2 * tiledHeight, columnFloats, tiledWidth, height - tiledHeight, scale,
-                        pixels + tiledHeight * rowPixels, rowPixels, Copy ? copy + 2 * tiledHeight : nullptr,
-                        copyColumnFloats);
-    const bool besideInRange =
-        rest.greyPixels(re + tiledWidth * columnFloats, columnFloats, width - tiledWidth, height, scale,
-                        pixels + tiledWidth, rowPixels, Copy ? copy + tiledWidth * copyColumnFloats : nullptr,
-                        copyColumnFloats);
-    return tilesInRange && belowInRange && besideInRange;
+    return tilesInRange &&
+           rest.greyPixels(re + 2 * tiledHeight, columnFloats, tiledWidth, height - tiledHeight, scale,
+                           pixels + tiledHeight * rowPixels, rowPixels) &&
+           rest.greyPixels(re + tiledWidth * columnFloats, columnFloats, width - tiledWidth, height, scale,
+                           pixels + tiledWidth, rowPixels);
 }
 
 }  // namespace

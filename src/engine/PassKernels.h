@@ -62,11 +62,8 @@ struct Kernels {
     // Pixel (x, y) of a width x height picture, pixels[y * rowPixels + x],
     // from the real part re[x * columnFloats + 2 * y]. Returns false, with
     // the pixels undefined, if a level is not in 0..255 (a NaN level).
-    // Unless copy is null, each real part also goes to copy[x *
-    // copyColumnFloats + 2 * y], followed by an imaginary part +0, whatever
-    // the levels.
     bool (*greyPixels)(const float* re, size_t columnFloats, int width, int height, GreyScale scale,
-                       uint32_t* pixels, size_t rowPixels, float* copy, size_t copyColumnFloats);
+                       uint32_t* pixels, size_t rowPixels);
 };
 
 extern const Kernels portableKernels;

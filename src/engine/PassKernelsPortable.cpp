@@ -44,17 +44,13 @@ void realRange(const float* re, size_t columnFloats, int width, int height, floa
 }
 
 bool greyPixels(const float* re, size_t columnFloats, int width, int height, GreyScale scale, uint32_t* pixels,
-                size_t rowPixels, float* copy, size_t copyColumnFloats)
+                size_t rowPixels)
 {
     const uint32_t flip = scale.invert ? 255 : 0;
     bool inRange = true;
     for (int x = 0; x < width; ++x)
         for (int y = 0; y < height; ++y) {
             const float part = re[x * columnFloats + 2 * y];
-            if (copy) {
-                copy[x * copyColumnFloats + 2 * y] = part;
-                copy[x * copyColumnFloats + 2 * y + 1] = 0.0f;
-            }
             const double level = numeric::roundEven((double(part) - scale.low) * 255 / scale.range);
             if (!(level >= 0 && level <= 255)) {
                 inRange = false;

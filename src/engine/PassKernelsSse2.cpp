@@ -118,20 +118,13 @@ __m128i pixelsOfFour(const float* re, __m128d low, __m128d range)
 }
 
 bool greyPixels(const float* re, size_t columnFloats, int width, int height, GreyScale scale, uint32_t* pixels,
-                size_t rowPixels, float* copy, size_t copyColumnFloats)
+                size_t rowPixels)
 {
     const __m128d low = _mm_set1_pd(scale.low), range = _mm_set1_pd(scale.range);
     const auto inverted = [=](const float* column) { return pixelsOfFour<true>(column, low, range); };
     const auto plain = [=](const float* column) { return pixelsOfFour<false>(column, low, range); };
-    if (copy)
-        return scale.invert ? greyTiles<true>(re, columnFloats, width, height, scale, pixels, rowPixels, copy,
-                                              copyColumnFloats, inverted)
-                            : greyTiles<true>(re, columnFloats, width, height, scale, pixels, rowPixels, copy,
-                                              copyColumnFloats, plain);
-    return scale.invert ? greyTiles<false>(re, columnFloats, width, height, scale, pixels, rowPixels, copy,
-                                           copyColumnFloats, inverted)
-                        : greyTiles<false>(re, columnFloats, width, height, scale, pixels, rowPixels, copy,
-                                           copyColumnFloats, plain);
+    return scale.invert ? greyTiles(re, columnFloats, width, height, scale, pixels, rowPixels, inverted)
+                        : greyTiles(re, columnFloats, width, height, scale, pixels, rowPixels, plain);
 }
 
 }  // namespace

@@ -97,7 +97,7 @@ int clComplexImage::displayPosition(int i, int n)
 }
 
 void clComplexImage::DrawArray(const ComplexGrid& arr, int W, int H, PictureSurface* panel, bool isSpectrum,
-                               bool invert, const TransformedSamples* fresh)
+                               bool invert, const RealRange* knownRange)
 {
     try {
         if (arr.width() < W || arr.height() < H) throw std::out_of_range("Subscript out of range");
@@ -131,14 +131,8 @@ void clComplexImage::DrawArray(const ComplexGrid& arr, int W, int H, PictureSurf
             }
             displayMapIsShift_ = W == TransformSize && H == TransformSize;
         } else {
-            // The real parts come from arr, or from fresh samples that go
-            // into Recon_ on the way.
-            const TransformedSamples source =
-                fresh ? *fresh
-                      : TransformedSamples{reinterpret_cast<const float*>(arr.column(0)),
-                                           2 * static_cast<size_t>(arr.height()), realRange(arr, W, H)};
-            float* copy = fresh ? reinterpret_cast<float*>(Recon_.column(0)) : nullptr;
-            float reMin = source.range.low, reMax = source.range.high;
+            const RealRange range = knownRange ? *knownRange : realRange(arr, W, H);
+            float reMin = range.low, reMax = range.high;
             if (!(reMin < reMax)) {
                 reMin = reMin - 0.01f;
                 reMax = reMax + 0.01f;
@@ -146,8 +140,9 @@ void clComplexImage::DrawArray(const ComplexGrid& arr, int W, int H, PictureSurf
             // Every real part lies in [reMin, reMax], so the level is 0..255;
             // anything else (not a number) is a drawing error.
             const passkernels::GreyScale scale{reMin, double(reMax) - reMin, invert};
-            if (!passkernels::fastestKernels().greyPixels(source.re, source.columnFloats, W, H, scale, buffer, W, copy,
-                                                          2 * static_cast<size_t>(Recon_.height()))) {
+            if (!passkernels::fastestKernels().greyPixels(reinterpret_cast<const float*>(arr.column(0)),
+                                                          2 * static_cast<size_t>(arr.height()), W, H, scale, buffer,
+                                                          W)) {
                 // The pixels written are undefined: the panel goes black.
                 if (inPlace) {
                     std::fill(buffer, buffer + static_cast<size_t>(W) * H, 0xFF000000u);

@@ -79,7 +79,6 @@ void clComplexImage::forwardPass()
 void clComplexImage::inversePass(float r2)
 {
     const int N = TransformSize;
-    const int32_t sizes[3] = {0, N, N};
     // The reconstruction is re-dimensioned (all zero) by every inverse pass;
     // when the pass goes on, the transform overwrites every sample it uses.
     if (Recon_.width() != N + 1 || Recon_.height() != N + 1) Recon_.redim(N + 1, N + 1);
@@ -129,6 +128,9 @@ void clComplexImage::inversePass(float r2)
             mostDy2 = MaxOf(mostDy2, shownDy2[v]);
         }
     }
+    // Columns the filter clears whole are not even written: the transform
+    // takes them as +0.
+    clearedColumns_.assign(N, 0);
     for (int x = 0; x < N; ++x) {
         const float* column = reinterpret_cast<const float*>(Spectrum_.column(x));
         float* samples = data_.data() + 2 * static_cast<size_t>(x) * N + 1;
@@ -143,6 +145,10 @@ void clComplexImage::inversePass(float r2)
                      .r2 = r2,
                      .low = FilterLowPass,
                      .high = FilterHighPass};
+            if (clear.clearsAll()) {
+                clearedColumns_[x] = 1;
+                continue;
+            }
         }
         if (powerOfTwo) {
             kernels.scaleAndClear(column, samples, N, reciprocal, clear);
@@ -174,12 +180,12 @@ void clComplexImage::inversePass(float r2)
         clearBlockedSamples();
     }
 
-    ::fourn(data_.data(), sizes, 2, -1);
-    // The drawing copies the real parts into Recon_ while it waits on its
-    // divisions; their range comes first.
-    TransformedSamples fresh{data_.data() + 1, 2 * static_cast<size_t>(N), {}};
-    kernels.realRange(fresh.re, fresh.columnFloats, N, N, &fresh.range.low, &fresh.range.high);
-    DrawArray(Recon_, N, N, ReconPanel_, false, InvertFlags_[2], &fresh);
+    // The transform delivers the real parts straight into Recon_, with their
+    // range for the drawing.
+    RealOut out{reinterpret_cast<float*>(Recon_.column(0)), 2 * static_cast<size_t>(Recon_.height())};
+    fournToReal(data_.data(), N, N, -1, clearedColumns_.data(), out);
+    const RealRange range{out.low, out.high};
+    DrawArray(Recon_, N, N, ReconPanel_, false, InvertFlags_[2], &range);
     if (ReconPanel_) ReconPanel_->tag = "!";
     if (ImagePanel_) ImagePanel_->tag = "!";
 }

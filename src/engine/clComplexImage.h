@@ -164,22 +164,14 @@ private:
         float low = 0;
         float high = 0;
     };
-    // The transform's samples that a reconstruction is drawn from (real
-    // parts every other float, columns columnFloats apart), with the range
-    // of their real parts; drawing them copies them into Recon_.
-    struct TransformedSamples {
-        const float* re;
-        size_t columnFloats;
-        RealRange range;
-    };
     float statisticValue(const ComplexValue& a) const;
     SpectrumLook spectrumLook(const ComplexValue& a, float vMax, bool invert) const;
     static int displayPosition(int i, int n);
     static RealRange realRange(const ComplexGrid& arr, int width, int height);
 
-    // With fresh samples, arr is Recon_, filled from them as they are drawn.
+    // A reconstruction's range, when the caller has it, saves finding it.
     void DrawArray(const ComplexGrid& arr, int width, int height, PictureSurface* panel, bool isSpectrum, bool invert,
-                   const TransformedSamples* fresh = nullptr);
+                   const RealRange* knownRange = nullptr);
     void buildColourTables();
     void refreshCurrentLut();
     void forwardPass();
@@ -228,4 +220,5 @@ private:
     std::vector<uint32_t> pixels_;
     std::vector<uint32_t> drawBuffer_;
     std::vector<uint8_t> blocked_;
+    std::vector<uint8_t> clearedColumns_;   // columns of samples a filter clears whole
 };
