@@ -218,6 +218,21 @@ TEST(TransformPass, NoAutoInverseLeavesTheReconstructionAlone)
     EXPECT_EQ(row.reconstruction.tag, "");
 }
 
+// The reconstruction is kept where the transform left it until it is asked
+// for; a later forward pass of another picture must not take it along.
+TEST(TransformPass, AReconstructionSurvivesALaterForwardPassWithoutInverse)
+{
+    TestRow row;
+    row.paint([](int x, int y) { return (x * 7 + y * 3) % 256; });
+    row.engine.CalculateAll();
+    row.engine.NoAutoInverse = true;
+    row.paint([](int x, int y) { return (x + y) % 2 * 200; });
+    row.engine.runFOURN(1, 0);
+    for (auto [x, y] : {std::pair{0, 0}, {37, 5}, {255, 254}})
+        EXPECT_NEAR(row.engine.recon()(x, y).Re, (x * 7 + y * 3) % 256, 0.01) << x << "," << y;
+    EXPECT_EQ(row.engine.recon()(37, 5).Im, 0.0f);
+}
+
 TEST(TransformPass, FiltersFollowTheDisplayMapEvenWhenNothingWasDrawn)
 {
     // An impulse has a real, positive spectrum: every phase is 0, so the

@@ -131,6 +131,19 @@ struct Shortcuts {
     RealOut* realOut = nullptr;
 };
 
+// +0 into a scratch row of a runs block, by vector stores where the
+// processor has them: a memset of this size would become a slow string
+// instruction.
+void clearRow(float* row)
+{
+#if defined(__x86_64__)
+    for (int k = 0; k < 2 * kRunLanes; k += 4)
+        _mm_store_ps(row + k, _mm_setzero_ps());
+#else
+    std::memset(row, 0, 2 * kRunLanes * sizeof(float));
+#endif
+}
+
 // The real parts of a block's rows (row r at position r of the dimension,
 // lane l on line lineOfLane[l]) to out, each followed by +0, with their range.
 void scatterRealParts(const float* rows, int n, const int64_t* lineOfLane, RealOut& out)
@@ -249,7 +262,7 @@ void transformDimension(float* samples, int64_t n, int64_t stride, int64_t lineC
 
         for (int64_t r = 0; r < n; ++r) {
             if (shortcuts.zeroRows && shortcuts.zeroRows[reversed[r]]) {
-                std::memset(rows + r * kRowFloats, 0, kRowFloats * sizeof(float));
+                clearRow(rows + r * kRowFloats);
                 continue;
             }
             const int64_t offset = 2 * reversed[r] * stride;

@@ -29,5 +29,7 @@ struct RealOut {
 // last bit, for a filtered spectrum going back to a picture: the lines of
 // dimension 1 that zeroLines marks (n2 flags; line x holds samples x * n1 to
 // x * n1 + n1 - 1) are taken as all +0 whatever they hold, and only the real
-// parts of the result are delivered, to out. The samples are left undefined.
+// parts of the result are delivered, to out. out may be the samples
+// themselves (re = data + 1, columnFloats = 2 * n1), each real part then
+// replacing its sample; otherwise the samples are left undefined.
 void fournToReal(float* data, int32_t n1, int32_t n2, int sign, const uint8_t* zeroLines, RealOut& out);

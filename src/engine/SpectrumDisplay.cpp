@@ -97,7 +97,7 @@ int clComplexImage::displayPosition(int i, int n)
 }
 
 void clComplexImage::DrawArray(const ComplexGrid& arr, int W, int H, PictureSurface* panel, bool isSpectrum,
-                               bool invert, const RealRange* knownRange)
+                               bool invert, const ReconSamples* samples)
 {
     try {
         if (arr.width() < W || arr.height() < H) throw std::out_of_range("Subscript out of range");
@@ -131,7 +131,11 @@ void clComplexImage::DrawArray(const ComplexGrid& arr, int W, int H, PictureSurf
             }
             displayMapIsShift_ = W == TransformSize && H == TransformSize;
         } else {
-            const RealRange range = knownRange ? *knownRange : realRange(arr, W, H);
+            const ReconSamples source =
+                samples ? *samples
+                        : ReconSamples{reinterpret_cast<const float*>(arr.column(0)),
+                                       2 * static_cast<size_t>(arr.height()), realRange(arr, W, H)};
+            const RealRange range = source.range;
             float reMin = range.low, reMax = range.high;
             if (!(reMin < reMax)) {
                 reMin = reMin - 0.01f;
@@ -140,9 +144,7 @@ void clComplexImage::DrawArray(const ComplexGrid& arr, int W, int H, PictureSurf
             // Every real part lies in [reMin, reMax], so the level is 0..255;
             // anything else (not a number) is a drawing error.
             const passkernels::GreyScale scale{reMin, double(reMax) - reMin, invert};
-            if (!passkernels::fastestKernels().greyPixels(reinterpret_cast<const float*>(arr.column(0)),
-                                                          2 * static_cast<size_t>(arr.height()), W, H, scale, buffer,
-                                                          W)) {
+            if (!passkernels::fastestKernels().greyPixels(source.re, source.columnFloats, W, H, scale, buffer, W)) {
                 // The pixels written are undefined: the panel goes black.
                 if (inPlace) {
                     std::fill(buffer, buffer + static_cast<size_t>(W) * H, 0xFF000000u);
@@ -173,7 +175,10 @@ void clComplexImage::RedrawFT(int which, float factor)
 {
     if (factor > 0) LinearFactor_ = factor;
     if (which == 1) DrawArray(Spectrum_, DimX_, DimY_, FTPanel_, true, InvertFlags_[1]);
-    else if (which == 0) DrawArray(Recon_, DimX_, DimY_, ReconPanel_, false, InvertFlags_[2]);
+    else if (which == 0) {
+        settleRecon();
+        DrawArray(Recon_, DimX_, DimY_, ReconPanel_, false, InvertFlags_[2]);
+    }
 }
 
 void clComplexImage::ChangeBrightness(int direction)

@@ -8,6 +8,7 @@
 #include "engine/PassKernels.h"
 #include "platform/PictureSurface.h"
 
+#include <cstring>
 #include <exception>
 
 void clComplexImage::runFOURN(int direction, int /*flags*/)
@@ -36,6 +37,7 @@ void clComplexImage::runFOURN(int direction, int /*flags*/)
 void clComplexImage::forwardPass()
 {
     const int N = TransformSize;
+    settleRecon();   // the samples are about to be overwritten
     const int32_t sizes[3] = {0, N, N};
     const size_t byteCount = static_cast<size_t>(N) * N * 4;
     pixels_.resize(static_cast<size_t>(N) * N);
@@ -79,6 +81,8 @@ void clComplexImage::forwardPass()
 void clComplexImage::inversePass(float r2)
 {
     const int N = TransformSize;
+    // This pass makes the reconstruction anew, in the samples or in Recon_.
+    reconInSamples_ = false;
     // The reconstruction is re-dimensioned (all zero) by every inverse pass;
     // when the pass goes on, the transform overwrites every sample it uses.
     if (Recon_.width() != N + 1 || Recon_.height() != N + 1) Recon_.redim(N + 1, N + 1);
@@ -180,14 +184,24 @@ void clComplexImage::inversePass(float r2)
         clearBlockedSamples();
     }
 
-    // The transform delivers the real parts straight into Recon_, with their
-    // range for the drawing.
-    RealOut out{reinterpret_cast<float*>(Recon_.column(0)), 2 * static_cast<size_t>(Recon_.height())};
+    // The transform leaves the real parts in place, each followed by +0,
+    // with their range for the drawing; that is the reconstruction.
+    RealOut out{data_.data() + 1, 2 * static_cast<size_t>(N)};
     fournToReal(data_.data(), N, N, -1, clearedColumns_.data(), out);
-    const RealRange range{out.low, out.high};
-    DrawArray(Recon_, N, N, ReconPanel_, false, InvertFlags_[2], &range);
+    reconInSamples_ = true;
+    const ReconSamples samples{out.re, out.columnFloats, {out.low, out.high}};
+    DrawArray(Recon_, N, N, ReconPanel_, false, InvertFlags_[2], &samples);
     if (ReconPanel_) ReconPanel_->tag = "!";
     if (ImagePanel_) ImagePanel_->tag = "!";
+}
+
+void clComplexImage::settleRecon() const
+{
+    if (!reconInSamples_) return;
+    reconInSamples_ = false;
+    const int N = TransformSize;
+    for (int x = 0; x < N; ++x)
+        std::memcpy(Recon_.column(x), data_.data() + 1 + 2 * static_cast<size_t>(x) * N, sizeof(ComplexValue) * N);
 }
 
 void clComplexImage::clearBlockedSamples()

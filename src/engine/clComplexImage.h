@@ -141,7 +141,11 @@ public:
     bool sqrtScale() const { return SqrtScale_; }
     int rowIndex() const { return RowIndex_; }
     const ComplexGrid& spectrum() const { return Spectrum_; }
-    const ComplexGrid& recon() const { return Recon_; }
+    const ComplexGrid& recon() const
+    {
+        settleRecon();
+        return Recon_;
+    }
     const EngineGrid<MapEntry>& displayMap() const { return DisplayMap_; }
     const MaskRect& mask(int index) const { return Masks_.at(index); }
     const ColourTable& lutMain() const { return LutMain_; }
@@ -168,10 +172,21 @@ private:
     SpectrumLook spectrumLook(const ComplexValue& a, float vMax, bool invert) const;
     static int displayPosition(int i, int n);
     static RealRange realRange(const ComplexGrid& arr, int width, int height);
+    // A reconstruction's real parts where they are not in the grid drawn:
+    // every other float from re, columns columnFloats apart, with their range.
+    struct ReconSamples {
+        const float* re;
+        size_t columnFloats;
+        RealRange range;
+    };
 
     // A reconstruction's range, when the caller has it, saves finding it.
     void DrawArray(const ComplexGrid& arr, int width, int height, PictureSurface* panel, bool isSpectrum, bool invert,
-                   const RealRange* knownRange = nullptr);
+                   const ReconSamples* samples = nullptr);
+    // An inverse pass leaves the reconstruction in the transform's samples;
+    // it moves to Recon_ when someone needs it there, or before the samples
+    // are used again.
+    void settleRecon() const;
     void buildColourTables();
     void refreshCurrentLut();
     void forwardPass();
@@ -194,7 +209,8 @@ private:
     int32_t DimX_ = 0;
     int32_t DimY_ = 0;
     int32_t DimXY_ = 0;
-    ComplexGrid Recon_;
+    mutable ComplexGrid Recon_;
+    mutable bool reconInSamples_ = false;
     ComplexGrid Spectrum_;
     EngineGrid<MapEntry> DisplayMap_;
     // True while DisplayMap_ holds the complete centring shift of a
