@@ -1,6 +1,7 @@
-// Runs every registered benchmark, then prints the ratios of median times
-// that the targets name: one radius-drag move against the transform alone,
-// and, as the last line, "fourn/fftw ratio: R" for the 256 x 256 transform.
+// Runs every registered benchmark, then prints the ratios that the targets
+// name: one radius-drag move against the transform alone (from the run that
+// takes them in turns), and, as the last line, "fourn/fftw ratio: R" for the
+// 256 x 256 transform (from the medians of their own runs).
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -19,14 +20,18 @@ public:
 
     void ReportRuns(const std::vector<Run>& runs) override
     {
-        for (const Run& run : runs)
+        for (const Run& run : runs) {
             if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
                 medianSeconds[run.run_name.function_name] =
                     run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
+            const auto ratio = run.counters.find("ratio");
+            if (ratio != run.counters.end()) ratios[run.run_name.function_name] = ratio->second.value;
+        }
         ConsoleReporter::ReportRuns(runs);
     }
 
     std::map<std::string, double> medianSeconds;
+    std::map<std::string, double> ratios;   // the "ratio" counters by benchmark
 };
 
 }  // namespace
@@ -49,7 +54,11 @@ int main(int argc, char** argv)
         else
             std::cout << label << " ratio: " << std::fixed << std::setprecision(2) << a->second / b->second << '\n';
     };
-    printRatio("drag move/fourn", "BM_radius_drag_move", "BM_fourn_256x256");
+    const auto dragRatio = recorder.ratios.find("BM_drag_move_against_fourn");
+    if (dragRatio == recorder.ratios.end())
+        std::cout << "drag move/fourn ratio: not measured\n";
+    else
+        std::cout << "drag move/fourn ratio: " << std::fixed << std::setprecision(2) << dragRatio->second << '\n';
     printRatio("fourn/fftw", "BM_fourn_256x256", "BM_fftw_256x256");
     return 0;
 }

@@ -8,27 +8,16 @@
 
 #include <cstdint>
 #include <cstring>
-#include <random>
 #include <vector>
 
+#include "RandomSamples.h"
 #include "engine/Fourn.h"
 #include "support/PlainFourn.h"
 
 namespace {
 
-constexpr int kSide = 256;
-constexpr int kSamples = kSide * kSide;
-
-// kSamples complex samples, interleaved, with parts in [-1, 1).
-std::vector<float> randomSamples()
-{
-    std::mt19937 random(20240611);
-    std::uniform_real_distribution<float> part(-1.0f, 1.0f);
-    std::vector<float> samples(2 * kSamples);
-    for (float& x : samples)
-        x = part(random);
-    return samples;
-}
+constexpr int kSide = kBenchSide;
+constexpr int kSamples = kBenchSamples;
 
 // Times transform() on a 1-based copy of the input, as fourn takes it.
 template <class Transform>
