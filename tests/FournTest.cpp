@@ -129,12 +129,10 @@ TEST_P(FournPath, LinesOfZerosGiveThePlainLoopsBits)
 
 // The inverse pass's transform: the real parts of fourn's result, bit for
 // bit, when the lines said to be +0 hold anything at all, with their range;
-// nothing else of the output columns is written. In place, the real parts
-// replace the samples.
+// nothing else of the output columns is written.
 TEST_P(FournPath, ToRealGivesTheRealPartsOfThePlainLoop)
 {
     unsigned seed = 500;
-    for (bool inPlace : {false, true})
     for (const std::vector<int32_t>& dims :
          std::vector<std::vector<int32_t>>{{256, 256}, {16, 32}, {32, 8}, {8, 4}, {1, 8}, {4, 1}}) {
         const int32_t n1 = dims[0], n2 = dims[1];
@@ -151,28 +149,23 @@ TEST_P(FournPath, ToRealGivesTheRealPartsOfThePlainLoop)
                 }
         plainFourn(expected.data.data(), expected.sizes.data(), 2, -1);
 
-        const size_t columnFloats = inPlace ? 2 * n1 : 2 * (n1 + 1);
+        const size_t columnFloats = n1 + 1;
         std::vector<float> columns(columnFloats * n2, 9.0f);
-        RealOut out{inPlace ? garbage.data.data() + 1 : columns.data(), columnFloats};
+        RealOut out{columns.data(), columnFloats};
         fournkernels::fournToRealOnPath(GetParam(), garbage.data.data(), n1, n2, -1, zeroLines.data(), out);
-        if (inPlace) columns.assign(garbage.data.begin() + 1, garbage.data.end());
 
         float low = 0, high = 0;
         bool same = true;
         for (int32_t x = 0; x < n2; ++x) {
             for (int32_t y = 0; y < n1; ++y) {
                 const float re = expected.re(x * n1 + y);
-                same = same && std::memcmp(&re, &columns[x * columnFloats + 2 * y], sizeof re) == 0 &&
-                       std::signbit(columns[x * columnFloats + 2 * y + 1]) == false &&
-                       columns[x * columnFloats + 2 * y + 1] == 0.0f;
+                same = same && std::memcmp(&re, &columns[x * columnFloats + y], sizeof re) == 0;
                 low = re < low ? re : low;
                 high = re > high ? re : high;
             }
-            if (!inPlace)
-                same = same && columns[x * columnFloats + 2 * n1] == 9.0f &&
-                       columns[x * columnFloats + 2 * n1 + 1] == 9.0f;
+            same = same && columns[x * columnFloats + n1] == 9.0f;
         }
-        EXPECT_TRUE(same) << shapeName(dims) << (inPlace ? " in place" : "");
+        EXPECT_TRUE(same) << shapeName(dims);
         EXPECT_EQ(out.low, low) << shapeName(dims);
         EXPECT_EQ(out.high, high) << shapeName(dims);
     }

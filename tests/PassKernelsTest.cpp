@@ -201,16 +201,16 @@ TEST_P(PassKernelsPath, GreyPixelsEqualThePortableLoop)
     for (auto [width, height] : {std::pair{256, 256}, {255, 254}, {3, 5}, {16, 4}, {17, 9}, {0, 0}})
         for (size_t extraPixels : {0, 3})
             for (bool invert : {false, true})
-            {
-                const RealPicture picture(width, height, seed++);
-                const size_t rowPixels = width + extraPixels;
-                std::vector<uint32_t> expected(rowPixels * height, 1), actual(rowPixels * height, 1);
-                EXPECT_TRUE(portable().greyPixels(picture.parts.data(), picture.columnFloats, width, height,
-                                                  picture.scale(invert), expected.data(), rowPixels));
-                EXPECT_TRUE(kernels().greyPixels(picture.parts.data(), picture.columnFloats, width, height,
-                                                 picture.scale(invert), actual.data(), rowPixels));
-                EXPECT_EQ(expected, actual) << width << "x" << height << " invert " << invert;
-            }
+                for (int step : {1, 2}) {   // real parts alone (and the padding), or of complex samples
+                    const RealPicture picture(width, height, seed++);
+                    const size_t rowPixels = width + extraPixels;
+                    std::vector<uint32_t> expected(rowPixels * height, 1), actual(rowPixels * height, 1);
+                    EXPECT_TRUE(portable().greyPixels(picture.parts.data(), picture.columnFloats, step, width, height,
+                                                      picture.scale(invert), expected.data(), rowPixels));
+                    EXPECT_TRUE(kernels().greyPixels(picture.parts.data(), picture.columnFloats, step, width, height,
+                                                     picture.scale(invert), actual.data(), rowPixels));
+                    EXPECT_EQ(expected, actual) << width << "x" << height << " invert " << invert << " step " << step;
+                }
 }
 
 TEST_P(PassKernelsPath, LevelsRoundHalfToEven)
@@ -223,7 +223,7 @@ TEST_P(PassKernelsPath, LevelsRoundHalfToEven)
     for (int i = 0; i < width * height; ++i) parts[2 * i] = values[i % 16];
     for (bool invert : {false, true}) {
         std::vector<uint32_t> pixels(width * height);
-        ASSERT_TRUE(kernels().greyPixels(parts.data(), 2 * height, width, height, GreyScale{0, 510, invert},
+        ASSERT_TRUE(kernels().greyPixels(parts.data(), 2 * height, 2, width, height, GreyScale{0, 510, invert},
                                          pixels.data(), width));
         for (int x = 0; x < width; ++x)
             for (int y = 0; y < height; ++y) {
@@ -247,7 +247,7 @@ TEST_P(PassKernelsPath, LevelsComeFromTheQuotientNotTheReciprocal)
         const int side = 5;   // a tile and the rows and columns beside it
         const std::vector<float> parts(2 * side * side, c.re);
         std::vector<uint32_t> pixels(side * side);
-        ASSERT_TRUE(kernels().greyPixels(parts.data(), 2 * side, side, side, GreyScale{0, c.range, false},
+        ASSERT_TRUE(kernels().greyPixels(parts.data(), 2 * side, 2, side, side, GreyScale{0, c.range, false},
                                          pixels.data(), side));
         for (uint32_t pixel : pixels) EXPECT_EQ(pixel, GreyPixel(c.level) | 0xFF000000u) << c.range;
     }
@@ -255,18 +255,18 @@ TEST_P(PassKernelsPath, LevelsComeFromTheQuotientNotTheReciprocal)
 
 TEST_P(PassKernelsPath, AnyLevelOutsideTheRangeFails)
 {
-    for (auto [x, y] : {std::pair{0, 0}, {13, 6}, {5, 16}, {18, 8}}) {   // in a tile, below the tiles, beside
-        for (float wrong : {NaN, Inf, -Inf, 90.5f, -40.5f}) {
-            RealPicture picture(19, 17, 7);
-            picture.low = -40;
-            picture.high = 90;
-            picture.at(x, y) = wrong;
-            std::vector<uint32_t> pixels(19 * 17);
-            EXPECT_FALSE(kernels().greyPixels(picture.parts.data(), picture.columnFloats, 19, 17, picture.scale(false),
-                                              pixels.data(), 19))
-                << x << "," << y << " " << wrong;
-        }
-    }
+    for (auto [x, y] : {std::pair{0, 0}, {13, 6}, {5, 16}, {18, 8}})   // in a tile, below the tiles, beside
+        for (float wrong : {NaN, Inf, -Inf, 90.5f, -40.5f})
+            for (int step : {1, 2}) {
+                RealPicture picture(19, 17, 7);
+                picture.low = -40;
+                picture.high = 90;
+                picture.parts[x * picture.columnFloats + step * y] = wrong;
+                std::vector<uint32_t> pixels(19 * 17);
+                EXPECT_FALSE(kernels().greyPixels(picture.parts.data(), picture.columnFloats, step, 19, 17,
+                                                  picture.scale(false), pixels.data(), 19))
+                    << x << "," << y << " " << wrong << " step " << step;
+            }
 }
 
 INSTANTIATE_TEST_SUITE_P(PassKernelsOnEveryPath, PassKernelsPath, ::testing::ValuesIn(availablePaths()),

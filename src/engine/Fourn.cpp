@@ -145,7 +145,7 @@ void clearRow(float* row)
 }
 
 // The real parts of a block's rows (row r at position r of the dimension,
-// lane l on line lineOfLane[l]) to out, each followed by +0, with their range.
+// lane l on line lineOfLane[l]) to out, with their range.
 void scatterRealParts(const float* rows, int n, const int64_t* lineOfLane, RealOut& out)
 {
     constexpr int kRowFloats = 2 * kRunLanes;
@@ -157,16 +157,13 @@ void scatterRealParts(const float* rows, int n, const int64_t* lineOfLane, RealO
         // minps(re, low) is re < low ? re : low, as below; every lane starts
         // at the range given and only moves past it, so the order in which
         // the lanes are combined at the end does not matter.
-        const __m128 realOnly = _mm_castsi128_ps(_mm_set_epi32(0, -1, 0, -1));
         __m128 low = _mm_set1_ps(out.low), high = _mm_set1_ps(out.high);
         for (int r = 0; r < n; ++r) {
             const float* row = rows + r * kRowFloats;
-            float* column = out.re + r * out.columnFloats + 2 * lineOfLane[0];
+            float* column = out.re + r * out.columnFloats + lineOfLane[0];
             for (int k = 0; k < kRowFloats; k += 8) {
-                const __m128 a = _mm_load_ps(row + k), b = _mm_load_ps(row + k + 4);
-                _mm_storeu_ps(column + k, _mm_and_ps(a, realOnly));
-                _mm_storeu_ps(column + k + 4, _mm_and_ps(b, realOnly));
-                const __m128 re = _mm_shuffle_ps(a, b, _MM_SHUFFLE(2, 0, 2, 0));
+                const __m128 re = _mm_shuffle_ps(_mm_load_ps(row + k), _mm_load_ps(row + k + 4), _MM_SHUFFLE(2, 0, 2, 0));
+                _mm_storeu_ps(column + k / 2, re);
                 low = _mm_min_ps(re, low);
                 high = _mm_max_ps(re, high);
             }
@@ -187,8 +184,7 @@ void scatterRealParts(const float* rows, int n, const int64_t* lineOfLane, RealO
         float* column = out.re + r * out.columnFloats;
         for (int lane = 0; lane < kRunLanes; ++lane) {
             const float re = row[2 * lane];
-            column[2 * lineOfLane[lane]] = re;
-            column[2 * lineOfLane[lane] + 1] = 0.0f;
+            column[lineOfLane[lane]] = re;
             // As MinOf and MaxOf: a NaN changes neither.
             low = re < low ? re : low;
             high = re > high ? re : high;
@@ -312,8 +308,7 @@ void fournToRealOnPath(Path path, float* data, int32_t n1, int32_t n2, int sign,
         for (int32_t x = 0; x < n2; ++x)
             for (int32_t y = 0; y < n1; ++y) {
                 const float re = samples[2 * (static_cast<size_t>(x) * n1 + y)];
-                out.re[x * out.columnFloats + 2 * y] = re;
-                out.re[x * out.columnFloats + 2 * y + 1] = 0.0f;
+                out.re[x * out.columnFloats + y] = re;
                 out.low = re < out.low ? re : out.low;
                 out.high = re > out.high ? re : out.high;
             }

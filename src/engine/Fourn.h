@@ -14,10 +14,10 @@
 // Results are identical to the last bit on every machine and code path.
 void fourn(float* data, const int32_t* sizes, int dimCount, int sign);
 
-// Where fournToReal puts the real parts of its result: sample (x, y) at
-// re[x * columnFloats + 2 * y], followed by +0. low and high take in the
-// smallest and largest of them (a NaN changes neither); on entry the range
-// includes 0 (low <= 0 <= high).
+// Where fournToReal puts the real parts of its result: sample (x, y)'s at
+// re[x * columnFloats + y]. low and high take in the smallest and largest of
+// them (a NaN changes neither); on entry the range includes 0 (low <= 0 <=
+// high).
 struct RealOut {
     float* re;
     size_t columnFloats;
@@ -29,7 +29,5 @@ struct RealOut {
 // last bit, for a filtered spectrum going back to a picture: the lines of
 // dimension 1 that zeroLines marks (n2 flags; line x holds samples x * n1 to
 // x * n1 + n1 - 1) are taken as all +0 whatever they hold, and only the real
-// parts of the result are delivered, to out. out may be the samples
-// themselves (re = data + 1, columnFloats = 2 * n1), each real part then
-// replacing its sample; otherwise the samples are left undefined.
+// parts of the result are delivered, to out. The samples are left undefined.
 void fournToReal(float* data, int32_t n1, int32_t n2, int sign, const uint8_t* zeroLines, RealOut& out);

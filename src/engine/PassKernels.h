@@ -60,9 +60,10 @@ struct Kernels {
     // drawing's does.
     void (*realRange)(const float* re, size_t columnFloats, int width, int height, float* low, float* high);
     // Pixel (x, y) of a width x height picture, pixels[y * rowPixels + x],
-    // from the real part re[x * columnFloats + 2 * y]. Returns false, with
-    // the pixels undefined, if a level is not in 0..255 (a NaN level).
-    bool (*greyPixels)(const float* re, size_t columnFloats, int width, int height, GreyScale scale,
+    // from the real part re[x * columnFloats + step * y]: step 2 for complex
+    // samples, 1 for real parts alone. Returns false, with the pixels
+    // undefined, if a level is not in 0..255 (a NaN level).
+    bool (*greyPixels)(const float* re, size_t columnFloats, int step, int width, int height, GreyScale scale,
                        uint32_t* pixels, size_t rowPixels);
 };
 

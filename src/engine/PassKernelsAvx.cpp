@@ -110,25 +110,25 @@ void realRange(const float* re, size_t columnFloats, int width, int height, floa
 }
 
 // Pixels of four rows of a column, as in the SSE2 variant.
-template <bool Invert>
-__m128i pixelsOfFour(const float* re, __m256d low, __m256d range)
-{
-    const __m256d k255 = _mm256_set1_pd(255.0), shift = _mm256_set1_pd(6755399441055744.0);
-    const __m128 parts = _mm_shuffle_ps(_mm_loadu_ps(re), _mm_loadu_ps(re + 4), _MM_SHUFFLE(2, 0, 2, 0));
-    __m256d level = _mm256_div_pd(_mm256_mul_pd(_mm256_sub_pd(_mm256_cvtps_pd(parts), low), k255), range);
-    level = _mm256_sub_pd(_mm256_add_pd(level, shift), shift);
-    if (Invert) level = _mm256_sub_pd(k255, level);
-    return _mm256_cvttpd_epi32(_mm256_mul_pd(level, _mm256_set1_pd(65793.0)));
-}
+struct AvxLevels {
+    __m256d low, range;
 
-bool greyPixels(const float* re, size_t columnFloats, int width, int height, GreyScale scale, uint32_t* pixels,
-                size_t rowPixels)
+    template <bool Invert>
+    __m128i pixelsOfFour(__m128 parts) const
+    {
+        const __m256d k255 = _mm256_set1_pd(255.0), shift = _mm256_set1_pd(6755399441055744.0);
+        __m256d level = _mm256_div_pd(_mm256_mul_pd(_mm256_sub_pd(_mm256_cvtps_pd(parts), low), k255), range);
+        level = _mm256_sub_pd(_mm256_add_pd(level, shift), shift);
+        if (Invert) level = _mm256_sub_pd(k255, level);
+        return _mm256_cvttpd_epi32(_mm256_mul_pd(level, _mm256_set1_pd(65793.0)));
+    }
+};
+
+bool greyPixels(const float* re, size_t columnFloats, int step, int width, int height, GreyScale scale,
+                uint32_t* pixels, size_t rowPixels)
 {
-    const __m256d low = _mm256_set1_pd(scale.low), range = _mm256_set1_pd(scale.range);
-    const auto inverted = [=](const float* column) { return pixelsOfFour<true>(column, low, range); };
-    const auto plain = [=](const float* column) { return pixelsOfFour<false>(column, low, range); };
-    return scale.invert ? greyTiles(re, columnFloats, width, height, scale, pixels, rowPixels, inverted)
-                        : greyTiles(re, columnFloats, width, height, scale, pixels, rowPixels, plain);
+    const AvxLevels levels{_mm256_set1_pd(scale.low), _mm256_set1_pd(scale.range)};
+    return greyPixelsOf(re, columnFloats, step, width, height, scale, pixels, rowPixels, levels);
 }
 
 }  // namespace

@@ -43,14 +43,14 @@ void realRange(const float* re, size_t columnFloats, int width, int height, floa
     *high = MaxOf(MaxOf(hi[0], hi[1]), MaxOf(hi[2], hi[3]));
 }
 
-bool greyPixels(const float* re, size_t columnFloats, int width, int height, GreyScale scale, uint32_t* pixels,
-                size_t rowPixels)
+bool greyPixels(const float* re, size_t columnFloats, int step, int width, int height, GreyScale scale,
+                uint32_t* pixels, size_t rowPixels)
 {
     const uint32_t flip = scale.invert ? 255 : 0;
     bool inRange = true;
     for (int x = 0; x < width; ++x)
         for (int y = 0; y < height; ++y) {
-            const float part = re[x * columnFloats + 2 * y];
+            const float part = re[x * columnFloats + step * y];
             const double level = numeric::roundEven((double(part) - scale.low) * 255 / scale.range);
             if (!(level >= 0 && level <= 255)) {
                 inRange = false;

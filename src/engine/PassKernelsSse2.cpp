@@ -100,31 +100,31 @@ void realRange(const float* re, size_t columnFloats, int width, int height, floa
 // (a value too large for that stays too large for 0..255); the grey pixel
 // g * 65793 is exact in a double, and what does not fit 32 bits converts to
 // 0x80000000.
-template <bool Invert>
-__m128i pixelsOfFour(const float* re, __m128d low, __m128d range)
-{
-    const __m128d k255 = _mm_set1_pd(255.0), shift = _mm_set1_pd(6755399441055744.0), grey = _mm_set1_pd(65793.0);
-    const __m128 parts = _mm_shuffle_ps(_mm_loadu_ps(re), _mm_loadu_ps(re + 4), _MM_SHUFFLE(2, 0, 2, 0));
-    __m128d first = _mm_cvtps_pd(parts), second = _mm_cvtps_pd(_mm_movehl_ps(parts, parts));
-    first = _mm_div_pd(_mm_mul_pd(_mm_sub_pd(first, low), k255), range);
-    second = _mm_div_pd(_mm_mul_pd(_mm_sub_pd(second, low), k255), range);
-    first = _mm_sub_pd(_mm_add_pd(first, shift), shift);
-    second = _mm_sub_pd(_mm_add_pd(second, shift), shift);
-    if (Invert) {
-        first = _mm_sub_pd(k255, first);
-        second = _mm_sub_pd(k255, second);
-    }
-    return _mm_unpacklo_epi64(_mm_cvttpd_epi32(_mm_mul_pd(first, grey)), _mm_cvttpd_epi32(_mm_mul_pd(second, grey)));
-}
+struct Sse2Levels {
+    __m128d low, range;
 
-bool greyPixels(const float* re, size_t columnFloats, int width, int height, GreyScale scale, uint32_t* pixels,
-                size_t rowPixels)
+    template <bool Invert>
+    __m128i pixelsOfFour(__m128 parts) const
+    {
+        const __m128d k255 = _mm_set1_pd(255.0), shift = _mm_set1_pd(6755399441055744.0), grey = _mm_set1_pd(65793.0);
+        __m128d first = _mm_cvtps_pd(parts), second = _mm_cvtps_pd(_mm_movehl_ps(parts, parts));
+        first = _mm_div_pd(_mm_mul_pd(_mm_sub_pd(first, low), k255), range);
+        second = _mm_div_pd(_mm_mul_pd(_mm_sub_pd(second, low), k255), range);
+        first = _mm_sub_pd(_mm_add_pd(first, shift), shift);
+        second = _mm_sub_pd(_mm_add_pd(second, shift), shift);
+        if (Invert) {
+            first = _mm_sub_pd(k255, first);
+            second = _mm_sub_pd(k255, second);
+        }
+        return _mm_unpacklo_epi64(_mm_cvttpd_epi32(_mm_mul_pd(first, grey)), _mm_cvttpd_epi32(_mm_mul_pd(second, grey)));
+    }
+};
+
+bool greyPixels(const float* re, size_t columnFloats, int step, int width, int height, GreyScale scale,
+                uint32_t* pixels, size_t rowPixels)
 {
-    const __m128d low = _mm_set1_pd(scale.low), range = _mm_set1_pd(scale.range);
-    const auto inverted = [=](const float* column) { return pixelsOfFour<true>(column, low, range); };
-    const auto plain = [=](const float* column) { return pixelsOfFour<false>(column, low, range); };
-    return scale.invert ? greyTiles(re, columnFloats, width, height, scale, pixels, rowPixels, inverted)
-                        : greyTiles(re, columnFloats, width, height, scale, pixels, rowPixels, plain);
+    const Sse2Levels levels{_mm_set1_pd(scale.low), _mm_set1_pd(scale.range)};
+    return greyPixelsOf(re, columnFloats, step, width, height, scale, pixels, rowPixels, levels);
 }
 
 }  // namespace

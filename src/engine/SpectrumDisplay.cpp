@@ -131,6 +131,8 @@ void clComplexImage::DrawArray(const ComplexGrid& arr, int W, int H, PictureSurf
             }
             displayMapIsShift_ = W == TransformSize && H == TransformSize;
         } else {
+            // The real parts alone, or every other float of the grid's samples.
+            const int step = samples ? 1 : 2;
             const ReconSamples source =
                 samples ? *samples
                         : ReconSamples{reinterpret_cast<const float*>(arr.column(0)),
@@ -144,7 +146,8 @@ void clComplexImage::DrawArray(const ComplexGrid& arr, int W, int H, PictureSurf
             // Every real part lies in [reMin, reMax], so the level is 0..255;
             // anything else (not a number) is a drawing error.
             const passkernels::GreyScale scale{reMin, double(reMax) - reMin, invert};
-            if (!passkernels::fastestKernels().greyPixels(source.re, source.columnFloats, W, H, scale, buffer, W)) {
+            if (!passkernels::fastestKernels().greyPixels(source.re, source.columnFloats, step, W, H, scale, buffer,
+                                                          W)) {
                 // The pixels written are undefined: the panel goes black.
                 if (inPlace) {
                     std::fill(buffer, buffer + static_cast<size_t>(W) * H, 0xFF000000u);

@@ -8,7 +8,6 @@
 #include "engine/PassKernels.h"
 #include "platform/PictureSurface.h"
 
-#include <cstring>
 #include <exception>
 
 void clComplexImage::runFOURN(int direction, int /*flags*/)
@@ -37,7 +36,6 @@ void clComplexImage::runFOURN(int direction, int /*flags*/)
 void clComplexImage::forwardPass()
 {
     const int N = TransformSize;
-    settleRecon();   // the samples are about to be overwritten
     const int32_t sizes[3] = {0, N, N};
     const size_t byteCount = static_cast<size_t>(N) * N * 4;
     pixels_.resize(static_cast<size_t>(N) * N);
@@ -81,8 +79,8 @@ void clComplexImage::forwardPass()
 void clComplexImage::inversePass(float r2)
 {
     const int N = TransformSize;
-    // This pass makes the reconstruction anew, in the samples or in Recon_.
-    reconInSamples_ = false;
+    // This pass makes the reconstruction anew, in reconReal_ or in Recon_.
+    reconPending_ = false;
     // The reconstruction is re-dimensioned (all zero) by every inverse pass;
     // when the pass goes on, the transform overwrites every sample it uses.
     if (Recon_.width() != N + 1 || Recon_.height() != N + 1) Recon_.redim(N + 1, N + 1);
@@ -184,11 +182,12 @@ void clComplexImage::inversePass(float r2)
         clearBlockedSamples();
     }
 
-    // The transform leaves the real parts in place, each followed by +0,
-    // with their range for the drawing; that is the reconstruction.
-    RealOut out{data_.data() + 1, 2 * static_cast<size_t>(N)};
+    // The transform delivers the real parts, the reconstruction, with their
+    // range for the drawing.
+    reconReal_.resize(static_cast<size_t>(N) * N);
+    RealOut out{reconReal_.data(), static_cast<size_t>(N)};
     fournToReal(data_.data(), N, N, -1, clearedColumns_.data(), out);
-    reconInSamples_ = true;
+    reconPending_ = true;
     const ReconSamples samples{out.re, out.columnFloats, {out.low, out.high}};
     DrawArray(Recon_, N, N, ReconPanel_, false, InvertFlags_[2], &samples);
     if (ReconPanel_) ReconPanel_->tag = "!";
@@ -197,11 +196,14 @@ void clComplexImage::inversePass(float r2)
 
 void clComplexImage::settleRecon() const
 {
-    if (!reconInSamples_) return;
-    reconInSamples_ = false;
+    if (!reconPending_) return;
+    reconPending_ = false;
     const int N = TransformSize;
-    for (int x = 0; x < N; ++x)
-        std::memcpy(Recon_.column(x), data_.data() + 1 + 2 * static_cast<size_t>(x) * N, sizeof(ComplexValue) * N);
+    for (int x = 0; x < N; ++x) {
+        ComplexValue* column = Recon_.column(x);
+        const float* re = reconReal_.data() + static_cast<size_t>(x) * N;
+        for (int y = 0; y < N; ++y) column[y] = ComplexValue{re[y], 0.0f};
+    }
 }
 
 void clComplexImage::clearBlockedSamples()

@@ -43,7 +43,7 @@ void clComplexImage::SetDimensionFFT(int n)
     DimY_ = n;
     DimXY_ = n * n;
     Recon_.redim(n + 1, n + 1);
-    reconInSamples_ = false;
+    reconPending_ = false;
     Spectrum_.redim(n + 1, n + 1);
 }
 

@@ -173,7 +173,7 @@ private:
     static int displayPosition(int i, int n);
     static RealRange realRange(const ComplexGrid& arr, int width, int height);
     // A reconstruction's real parts where they are not in the grid drawn:
-    // every other float from re, columns columnFloats apart, with their range.
+    // re[x * columnFloats + y], with their range.
     struct ReconSamples {
         const float* re;
         size_t columnFloats;
@@ -183,9 +183,8 @@ private:
     // A reconstruction's range, when the caller has it, saves finding it.
     void DrawArray(const ComplexGrid& arr, int width, int height, PictureSurface* panel, bool isSpectrum, bool invert,
                    const ReconSamples* samples = nullptr);
-    // An inverse pass leaves the reconstruction in the transform's samples;
-    // it moves to Recon_ when someone needs it there, or before the samples
-    // are used again.
+    // An inverse pass leaves the reconstruction's real parts in reconReal_;
+    // they go to Recon_ when someone needs them there.
     void settleRecon() const;
     void buildColourTables();
     void refreshCurrentLut();
@@ -210,7 +209,8 @@ private:
     int32_t DimY_ = 0;
     int32_t DimXY_ = 0;
     mutable ComplexGrid Recon_;
-    mutable bool reconInSamples_ = false;
+    std::vector<float> reconReal_;   // column x at x * TransformSize
+    mutable bool reconPending_ = false;   // reconReal_ is newer than Recon_
     ComplexGrid Spectrum_;
     EngineGrid<MapEntry> DisplayMap_;
     // True while DisplayMap_ holds the complete centring shift of a
