@@ -127,7 +127,7 @@ TEST_F(SpectrumCommands, ARowWithoutATransformIsLeftAloneWhileTheOtherChanges)
     for (int item : {6, 7, 8, 9, 10}) {
         const FTArray row1 = spectrumOf(form->cImg1), row2 = spectrumOf(form->cImg2);
         const QImage reconstruction2 = form->pb6.image().copy();
-        form->lbSTB[2]->clear();
+        form->lbSTB[2]->setText(QString());
         form->itmOpt_Click(item);
         EXPECT_FALSE(status().isEmpty()) << item;
         EXPECT_FALSE(sameSpectrum(spectrumOf(form->cImg1), row1)) << item;

@@ -13,6 +13,7 @@
 #include "mainwindow/ClickLabel.h"
 #include "mainwindow/Cursors.h"
 #include "mainwindow/StatusField.h"
+#include "mainwindow/StatusText.h"
 #include "mainwindow/WindowFonts.h"
 #include "platform/PanelWidget.h"
 #include "platform/Prompts.h"
@@ -198,10 +199,9 @@ void Form1::buildControls()
     const int statusLeft[] = {0, 289, 441};
     const int statusWidth[] = {290, 153, 419};
     for (int i = 0; i < 3; ++i) {
-        lbSTB[i] = new QLabel(stb);
+        lbSTB[i] = new StatusText(stb);
         lbSTB[i]->setGeometry(statusLeft[i], 0, statusWidth[i], 20);
         lbSTB[i]->setFont(plain);
-        lbSTB[i]->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         lbSTB[i]->setAutoFillBackground(true);
     }
     messageField_ = std::make_unique<StatusField>(lbSTB[2]);
@@ -318,7 +318,7 @@ void Form1::LayoutWindow()
 
 void Form1::SetStatusText(int field, const QString& text)
 {
-    QLabel* label = lbSTB.at(field);
+    StatusText* label = lbSTB.at(field);
     label->setText(text);
     label->repaint();
 }
@@ -368,7 +368,7 @@ void Form1::ApplyGuiColors(int32_t c0, int32_t c1, std::optional<int32_t> c2, st
     if (c4) GuiColor[4] = *c4;
 
     for (ClickLabel* tab : lbTAB) tab->setColours(c1, c0);
-    for (QLabel* field : lbSTB) {
+    for (StatusText* field : lbSTB) {
         setBackground(field, c1);
         setTextColour(field, c0);
     }

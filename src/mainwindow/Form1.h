@@ -6,6 +6,7 @@
 // and reaches the outside world only through the services it is given.
 
 #include "engine/clComplexImage.h"
+#include "mainwindow/StatusText.h"
 #include "platform/PictureSurface.h"
 #include "platform/Services.h"
 #include "shell/AppPaths.h"
@@ -84,7 +85,7 @@ public:
     std::array<ClickLabel*, 2> lbBR1{};
     std::array<ClickLabel*, 2> lbBR2{};
     QWidget* stb = nullptr;
-    std::array<QLabel*, 3> lbSTB{};
+    std::array<StatusText*, 3> lbSTB{};
     QMenu* mnuOpt = nullptr;
     std::array<QAction*, 5> itmOpt0{};
     std::array<QAction*, 2> itmOpt1{};

@@ -1,22 +1,22 @@
 #pragma once
-// A status-line label as the engines' message field.
+// A status-line field as the engines' message field.
 
+#include "mainwindow/StatusText.h"
 #include "platform/MessageLabel.h"
 #include "platform/RepaintBatch.h"
 
-#include <QLabel>
-
 class StatusField : public MessageLabel {
 public:
-    explicit StatusField(QLabel* label) : label_(label) {}
-    void setText(const std::string& text) override { label_->setText(QString::fromStdString(text)); }
+    explicit StatusField(StatusText* field) : field_(field) {}
+    void setText(const std::string& text) override { field_->setText(QString::fromStdString(text)); }
+    // A new text has asked for its repaint already; in a batch that waits
+    // for the batch's paint.
     void refresh() override
     {
-        if (RepaintBatch::open()) label_->update();
-        else label_->repaint();
+        if (!RepaintBatch::open()) field_->repaint();
     }
-    std::string text() const override { return label_->text().toStdString(); }
+    std::string text() const override { return field_->text().toStdString(); }
 
 private:
-    QLabel* label_;
+    StatusText* field_;
 };
