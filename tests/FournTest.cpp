@@ -82,22 +82,22 @@ std::vector<std::vector<int32_t>> identityShapes()
 
 class FournPath : public ::testing::TestWithParam<Path> {};
 
+// fourn on the path gives the plain loop's bits for input.
+void expectPlainLoopsBits(Path path, const Signal& input, int sign, const std::vector<int32_t>& dims)
+{
+    Signal expected = input;
+    Signal actual = input;
+    plainFourn(expected.data.data(), expected.sizes.data(), expected.dimCount(), sign);
+    fournkernels::fournOnPath(path, actual.data.data(), actual.sizes.data(), actual.dimCount(), sign);
+    EXPECT_EQ(0, std::memcmp(expected.data.data(), actual.data.data(), expected.data.size() * sizeof(float)))
+        << shapeName(dims) << " sign " << sign;
+}
+
 TEST_P(FournPath, EqualsThePlainLoopBitForBit)
 {
     unsigned seed = 1;
-    for (const std::vector<int32_t>& dims : identityShapes()) {
-        for (int sign : {1, -1}) {
-            const Signal input = randomSignal(dims, seed++);
-            Signal expected = input;
-            Signal actual = input;
-            plainFourn(expected.data.data(), expected.sizes.data(), expected.dimCount(), sign);
-            fournkernels::fournOnPath(GetParam(), actual.data.data(), actual.sizes.data(),
-                                      actual.dimCount(), sign);
-            EXPECT_EQ(0, std::memcmp(expected.data.data(), actual.data.data(),
-                                     expected.data.size() * sizeof(float)))
-                << shapeName(dims) << " sign " << sign;
-        }
-    }
+    for (const std::vector<int32_t>& dims : identityShapes())
+        for (int sign : {1, -1}) expectPlainLoopsBits(GetParam(), randomSignal(dims, seed++), sign, dims);
 }
 
 // A low-pass filtered spectrum: most lines of dimension 1 are +0, which the
@@ -115,14 +115,7 @@ TEST_P(FournPath, LinesOfZerosGiveThePlainLoopsBits)
             for (int64_t k = 0; k < n; ++k)
                 input.re(lines / 4 * n + k) = input.im(lines / 4 * n + k) = -0.0f;
             input.re((lines / 2 + 3) * n + 5) = 1.5f;
-            Signal expected = input;
-            Signal actual = input;
-            plainFourn(expected.data.data(), expected.sizes.data(), expected.dimCount(), sign);
-            fournkernels::fournOnPath(GetParam(), actual.data.data(), actual.sizes.data(),
-                                      actual.dimCount(), sign);
-            EXPECT_EQ(0, std::memcmp(expected.data.data(), actual.data.data(),
-                                     expected.data.size() * sizeof(float)))
-                << shapeName(dims) << " sign " << sign;
+            expectPlainLoopsBits(GetParam(), input, sign, dims);
         }
     }
 }

@@ -297,12 +297,16 @@ void fournToRealOnPath(Path path, float* data, int32_t n1, int32_t n2, int sign,
 {
     const Kernels& kernels = kernelsOf(path);
     float* samples = data + 1;
-    if (n1 < 2 || n2 < 2) {
-        // Too small for the shortcuts: the plain transform on the samples
-        // with the marked lines made +0, then its real parts.
+    // The marked lines made +0 in memory, where they cannot be passed over.
+    const auto clearMarkedLines = [&] {
+        const size_t lineFloats = 2 * static_cast<size_t>(n1);
         for (int32_t line = 0; line < n2; ++line)
             if (zeroLines[line])
-                std::memset(samples + 2 * static_cast<size_t>(line) * n1, 0, 2 * static_cast<size_t>(n1) * sizeof(float));
+                std::memset(samples + line * lineFloats, 0, lineFloats * sizeof(float));
+    };
+    if (n1 < 2 || n2 < 2) {
+        // Too small for the shortcuts: the plain transform, then its real parts.
+        clearMarkedLines();
         const int32_t sizes[3] = {0, n1, n2};
         fournOnPath(path, data, sizes, 2, sign);
         for (int32_t x = 0; x < n2; ++x)
@@ -317,10 +321,8 @@ void fournToRealOnPath(Path path, float* data, int32_t n1, int32_t n2, int sign,
     Shortcuts first;
     first.zeroLines = zeroLines;
     if (n2 < kLineLanes) {
-        // Lines too few for the lines path: marked lines are made +0 first.
-        for (int32_t line = 0; line < n2; ++line)
-            if (zeroLines[line])
-                std::memset(samples + 2 * static_cast<size_t>(line) * n1, 0, 2 * static_cast<size_t>(n1) * sizeof(float));
+        // Lines too few for the lines path.
+        clearMarkedLines();
         first.zeroLines = nullptr;
     }
     transformDimension(samples, n1, 1, n2, tablesFor(n1, sign), kernels, first);

@@ -79,10 +79,9 @@ void clComplexImage::forwardPass()
 void clComplexImage::inversePass(float r2)
 {
     const int N = TransformSize;
-    // This pass makes the reconstruction anew, in reconReal_ or in Recon_.
+    // This pass makes the reconstruction anew: all zero in Recon_ when it
+    // ends early, otherwise in reconReal_, which fills Recon_ on demand.
     reconPending_ = false;
-    // The reconstruction is re-dimensioned (all zero) by every inverse pass;
-    // when the pass goes on, the transform overwrites every sample it uses.
     if (Recon_.width() != N + 1 || Recon_.height() != N + 1) Recon_.redim(N + 1, N + 1);
 
     // A spectrum that was never computed, or no sample count to divide by,
