@@ -110,8 +110,11 @@ TEST_F(Settings, WindowPlacementIsAppliedOnlyFromFiveWords)
         Form1& w = create();
         const QPoint before = w.pos();
         w.startUp();
-        if (c.moved) EXPECT_EQ(w.pos(), QPoint(100, 200)) << c.placement;
-        else if (!c.maximised) EXPECT_EQ(w.pos(), before) << c.placement;
+        if (c.moved) {
+            EXPECT_EQ(w.pos(), QPoint(100, 200)) << c.placement;
+        } else if (!c.maximised) {
+            EXPECT_EQ(w.pos(), before) << c.placement;
+        }
         EXPECT_EQ(w.isMaximized(), c.maximised) << c.placement;
     }
 }

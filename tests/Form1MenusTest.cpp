@@ -68,7 +68,9 @@ TEST_F(Menus, MenuBarHoldsBothRowsBetweenDividersBeforeTheOptions)
     QStringList titles;
     for (QAction* entry : entries) {
         titles.append(entry->text());
-        if (entry->text() == QLatin1String("|")) EXPECT_FALSE(entry->isEnabled());
+        if (entry->text() == QLatin1String("|")) {
+            EXPECT_FALSE(entry->isEnabled());
+        }
     }
     EXPECT_EQ(titles, QStringList({"|", "Image", "FT", "iFT", "|", "Image", "FT", "iFT", "|", "&Options"}));
     ASSERT_EQ(entries.size(), 10);

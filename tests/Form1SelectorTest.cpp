@@ -51,7 +51,9 @@ TEST_F(Selector, ReleasingOverAStripeChoosesItsSchemeForBothRows)
         EXPECT_EQ(w.cImg2.lutMain(), ColourScheme(c.scheme)) << c.y;
         EXPECT_EQ(storedSetting(QStringLiteral("LUT")), QString::number(c.scheme));
         for (int j = 0; j < 16; ++j) EXPECT_EQ(w.btLUT.pixel(j, 5), SwapRedBlue(ColourScheme(c.scheme)[16 * j]));
-        if (c.scheme != previous) EXPECT_NE(w.pb2.shown(), spectrumBefore) << c.y;   // redrawn
+        if (c.scheme != previous) {
+            EXPECT_NE(w.pb2.shown(), spectrumBefore) << c.y;   // redrawn
+        }
         previous = c.scheme;
     }
     // A release dragged off the picture chooses nothing.

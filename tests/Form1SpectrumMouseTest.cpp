@@ -135,7 +135,9 @@ TEST_F(SpectrumMouse, HighPassDragSizesTheFilledCircleAroundTheCentre)
         EXPECT_EQ(bounds.height(), bounds.width());
         EXPECT_NEAR(bounds.left(), 127.5 - c.radius, 1e-5);
         EXPECT_EQ(bounds.top(), bounds.left());
-        if (c.radius > 1) EXPECT_NE(w.pb6.image(), reconstruction);
+        if (c.radius > 1) {
+            EXPECT_NE(w.pb6.image(), reconstruction);
+        }
     }
     release(5, 128, 128);
     EXPECT_EQ(w.pb5.shown(), stored);   // nothing drawn on the spectrum itself
@@ -152,7 +154,9 @@ TEST_F(SpectrumMouse, EachFilterGivesThePanelItsCursor)
         const QCursor shown = form->panelView(2)->cursor();
         const QCursor expected = cursors(c.cursor);
         EXPECT_EQ(shown.shape(), expected.shape()) << c.item;
-        if (c.cursor) EXPECT_EQ(shown.pixmap().toImage(), expected.pixmap().toImage()) << c.item;
+        if (c.cursor) {
+            EXPECT_EQ(shown.pixmap().toImage(), expected.pixmap().toImage()) << c.item;
+        }
     }
 }
 
