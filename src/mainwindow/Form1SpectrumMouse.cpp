@@ -7,14 +7,13 @@
 #include "engine/NumericRules.h"
 #include "mainwindow/Cursors.h"
 #include "platform/PanelWidget.h"
-#include "platform/RepaintBatch.h"
 #include "platform/Prompts.h"
+#include "platform/RepaintBatch.h"
+#include "platform/RowSpans.h"
 #include "shell/AppInfo.h"
 
 #include <algorithm>
-#include <climits>
 #include <cmath>
-#include <vector>
 
 namespace {
 
@@ -28,9 +27,10 @@ constexpr int32_t Blue = 0xFF0000;
 // centre (128.5, 128.5); a pixel lies in it when its centre does, that is
 // when dx^2 + dy^2 < (r - 1/2)^2 with dx, dy counted from pixel 128, or
 // dx^2 + dy^2 <= r^2 - r in whole numbers.
-std::vector<std::pair<int, int>> keptDiscSpans(int r, int height)
+// r is an Integer (16 bits), so its square fits with room to spare.
+RowSpans keptDiscSpans(int r, int height)
 {
-    std::vector<std::pair<int, int>> spans(height, {0, 0});
+    RowSpans spans(height, {0, 0});
     if (r < 1) return spans;   // an empty box
     const int64_t limit = int64_t{r} * r - r;
     for (int y = 0; y < height; ++y) {
@@ -39,8 +39,7 @@ std::vector<std::pair<int, int>> keptDiscSpans(int r, int height)
         int64_t h = static_cast<int64_t>(std::sqrt(static_cast<double>(rest)));
         while (h * h > rest) --h;
         while ((h + 1) * (h + 1) <= rest) ++h;
-        spans[y] = {static_cast<int>(std::max<int64_t>(128 - h, INT32_MIN)),
-                    static_cast<int>(std::min<int64_t>(129 + h, INT32_MAX))};
+        spans[y] = {static_cast<int>(128 - h), static_cast<int>(129 + h)};
     }
     return spans;
 }
