@@ -70,6 +70,11 @@ TEST_F(SpectrumMouse, LowPassDragDrawsTheSurroundOnScreenAndTheReconstructionFol
     // The surround: the kept disc runs over pixels 99 ... 157 through the centre.
     for (int x : {99, 128, 157}) EXPECT_EQ(w.pb2.shown().pixel(x, 128), stored.pixel(x, 128)) << x;
     for (int x : {0, 98, 158, 255}) EXPECT_EQ(w.pb2.pixel(x, 128), 0) << x;
+    // Off the axes the disc is the circle of radius 29.5 about pixel 128:
+    // 20^2 + 21^2 = 841 lies inside, 21^2 + 21^2 = 882 outside.
+    EXPECT_EQ(w.pb2.shown().pixel(148, 149), stored.pixel(148, 149));
+    EXPECT_EQ(w.pb2.pixel(149, 149), 0);
+    ASSERT_NE(stored.pixel(149, 149) & 0xFFFFFF, 0u);
     for (int x : {0, 98, 158}) ASSERT_NE(stored.pixel(x, 128) & 0xFFFFFF, 0u) << x;
     EXPECT_EQ(w.pb2.image(), stored);   // the stored spectrum is untouched
 
