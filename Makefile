@@ -1,6 +1,8 @@
 # The two commands: `make run` starts the program, `make test` runs every test.
 BUILD := build
 JOBS := $(shell nproc 2>/dev/null || echo 2)
+# WERROR=ON treats compiler warnings as errors (CI does).
+WERROR ?= OFF
 
 .PHONY: setup configure build run test bench clean
 
@@ -8,7 +10,7 @@ setup:
 	@scripts/setup
 
 configure: setup
-	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release >/dev/null
+	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release -DORBISK_WARNINGS_AS_ERRORS=$(WERROR) >/dev/null
 
 build: configure
 	@cmake --build $(BUILD) -j$(JOBS)
