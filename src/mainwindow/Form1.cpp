@@ -15,10 +15,11 @@
 #include "mainwindow/StatusField.h"
 #include "mainwindow/StatusText.h"
 #include "mainwindow/WindowFonts.h"
+#include "mainwindow/options/Form1SettingsHost.h"
+#include "mainwindow/options/WindowSettings.h"
 #include "platform/PanelWidget.h"
 #include "platform/Prompts.h"
 #include "shell/AppInfo.h"
-#include "shell/AppSettings.h"
 #include "shell/Themes.h"
 #include "shell/mFFTUTIL.h"
 
@@ -73,7 +74,7 @@ QPixmap bulbIcon()
 
 Form1::Form1(Services services, AppPaths paths, QString commandLine, QWidget* parent)
     : QMainWindow(parent), services(services), Paths(std::move(paths)), commandLine_(std::move(commandLine)),
-      settings_(std::make_unique<AppSettings>(*this))
+      settingsHost_(std::make_unique<Form1SettingsHost>(*this))
 {
     setWindowTitle(AppTitle);
     buildControls();
@@ -211,23 +212,17 @@ void Form1::buildMenus()
 {
     buildPanelMenus();
     connectSpectrumPanels();
-    mnuOpt = menuBar()->addMenu(QStringLiteral("&Options"));
-    QMenu* themes = mnuOpt->addMenu(QStringLiteral("GUI Colors"));
-    for (int i = 0; i < ThemeCount; ++i) {
-        itmOpt0[i] = themes->addAction(ThemeAt(i).caption);
-        itmOpt0[i]->setCheckable(true);
-        connect(itmOpt0[i], &QAction::triggered, this, [this, i] { settings_->itmOpt0_Click(i); });
-    }
-    QMenu* tutorial = mnuOpt->addMenu(QStringLiteral("Tutorial"));
-    const QString languages[] = {QStringLiteral("English"), QStringLiteral("Fran\u00e7ais")};
-    for (int i = 0; i < 2; ++i) {
-        itmOpt1[i] = tutorial->addAction(languages[i]);
-        itmOpt1[i]->setCheckable(true);
-        connect(itmOpt1[i], &QAction::triggered, this, [this, i] { settings_->itmOpt1_Click(i); });
-    }
-    itmOpt0[0]->setChecked(true);
-    itmOpt1[0]->setChecked(true);
-    buildOptionsItems();
+    buildOptionsMenu();
+}
+
+void Form1::setSettings(std::unique_ptr<WindowSettings> settings)
+{
+    settings_ = std::move(settings);
+}
+
+SettingsHost& Form1::settingsHost()
+{
+    return *settingsHost_;
 }
 
 void Form1::bindEngines()

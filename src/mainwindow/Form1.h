@@ -21,7 +21,6 @@
 #include <optional>
 #include <vector>
 
-class AppSettings;
 class BatchRun;
 class CaptionFrame;
 class Form1AutomationHost;
@@ -36,6 +35,9 @@ class QAction;
 class QTemporaryDir;
 class QTextBrowser;
 class StatusField;
+class SettingsHost;
+class Form1SettingsHost;
+class WindowSettings;
 
 class Form1 : public QMainWindow {
     Q_OBJECT
@@ -54,7 +56,12 @@ public:
 
     const Services services;
     const AppPaths Paths;
-    AppSettings& settings() { return *settings_; }
+    // The settings kept between runs, given by the program's entry before
+    // the window loads (CreateMainWindow); they reach the window through
+    // settingsHost().
+    void setSettings(std::unique_ptr<WindowSettings> settings);
+    WindowSettings& settings() { return *settings_; }
+    SettingsHost& settingsHost();
 
     // --- engines and panels ---
     clComplexImage cImg1, cImg2;
@@ -241,6 +248,7 @@ private:
     void imageMenuClicked(int row, int index);
     void spectrumMenuClicked(int row, int index);
     void reconstructionMenuClicked(int row, int index);
+    void buildOptionsMenu();
     void buildOptionsItems();
     void connectSpectrumPanels();
     // The mouse on the spectrum panels pb2 (row 1) and pb5 (row 2).
@@ -260,7 +268,8 @@ private:
     std::unique_ptr<ScriptInterpreter> interpreter_;
     std::unique_ptr<ScriptRecorder> recorder_;
     std::unique_ptr<BatchRun> batch_;
-    std::unique_ptr<AppSettings> settings_;
+    std::unique_ptr<Form1SettingsHost> settingsHost_;
+    std::unique_ptr<WindowSettings> settings_;
     std::unique_ptr<StatusField> messageField_;
     std::array<PanelWidget*, 6> panelViews_{};
     PanelWidget* pbLUTView_ = nullptr;

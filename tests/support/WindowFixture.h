@@ -14,6 +14,8 @@
 
 #include <memory>
 
+class AppSettings;
+
 class WindowFixture : public ::testing::Test {
 protected:
     WindowFixture()
@@ -36,6 +38,8 @@ protected:
     // first, as the program does before the window.
     Form1& start(bool setUpFolders = true, const QString& commandLine = QString());
     Form1& create(const QString& commandLine = QString());
+    // The settings object the window was created with.
+    AppSettings& appSettings();
 
     QTemporaryDir home;
     FakeServices fakes;
