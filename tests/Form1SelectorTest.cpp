@@ -213,19 +213,19 @@ TEST_F(Histogram, CountsGreyLevelsInPercentOfTheHighestBar)
 {
     Form1& w = *form;
     paintLevels(w.pb1, [](int, int) { return 128; });
-    w.getHistogram(w.pb1);
-    EXPECT_EQ(w.LHIST->text(), QStringLiteral("grayrange: 128 to 128"));
-    EXPECT_EQ(w.Histo.size(), 257u);
-    for (int g = 0; g < 256; ++g) EXPECT_EQ(w.Histo[g], g == 128 ? 100 : 0) << g;
-    EXPECT_TRUE(w.pbhView->isVisible());
+    w.histogram().getHistogram(w.pb1);
+    EXPECT_EQ(w.histogram().LHIST->text(), QStringLiteral("grayrange: 128 to 128"));
+    EXPECT_EQ(w.histogram().Histo.size(), 257u);
+    for (int g = 0; g < 256; ++g) EXPECT_EQ(w.histogram().Histo[g], g == 128 ? 100 : 0) << g;
+    EXPECT_TRUE(w.histogram().pbhView->isVisible());
 
     paintLevels(w.pb4, [](int x, int) { return x < 128 ? 0 : 255; });
-    w.getHistogram(w.pb4);
-    EXPECT_EQ(w.LHIST->text(), QStringLiteral("grayrange: 0 to 255"));
-    EXPECT_EQ(w.Histo[0], 100);
-    EXPECT_EQ(w.Histo[255], 100);
-    EXPECT_EQ(w.GrayMin, 0);
-    EXPECT_EQ(w.GrayMax, 255);
+    w.histogram().getHistogram(w.pb4);
+    EXPECT_EQ(w.histogram().LHIST->text(), QStringLiteral("grayrange: 0 to 255"));
+    EXPECT_EQ(w.histogram().Histo[0], 100);
+    EXPECT_EQ(w.histogram().Histo[255], 100);
+    EXPECT_EQ(w.histogram().GrayMin, 0);
+    EXPECT_EQ(w.histogram().GrayMax, 255);
 }
 
 TEST_F(Histogram, BarsRoundHalvesToEven)
@@ -241,51 +241,51 @@ TEST_F(Histogram, BarsRoundHalvesToEven)
         if (i < 408) return 30;
         return 40 + (i - 408) % 216;   // 301 or 302 each
     });
-    w.getHistogram(w.pb1);
-    EXPECT_EQ(w.Histo[3], 100);
-    EXPECT_EQ(w.Histo[20], 0);
-    EXPECT_EQ(w.Histo[30], 2);
-    EXPECT_EQ(w.Histo[40], 76);   // 302 / 400 = 75.5 rounds to the even 76
-    EXPECT_EQ(w.Histo[255], 75);   // 301 / 400 = 75.25
-    EXPECT_EQ(w.LHIST->text(), QStringLiteral("grayrange: 3 to 255"));
+    w.histogram().getHistogram(w.pb1);
+    EXPECT_EQ(w.histogram().Histo[3], 100);
+    EXPECT_EQ(w.histogram().Histo[20], 0);
+    EXPECT_EQ(w.histogram().Histo[30], 2);
+    EXPECT_EQ(w.histogram().Histo[40], 76);   // 302 / 400 = 75.5 rounds to the even 76
+    EXPECT_EQ(w.histogram().Histo[255], 75);   // 301 / 400 = 75.25
+    EXPECT_EQ(w.histogram().LHIST->text(), QStringLiteral("grayrange: 3 to 255"));
 }
 
 TEST_F(Histogram, ChartDrawsBarsFromTheBottomAndTellsTheValueUnderThePointer)
 {
     Form1& w = *form;
     paintLevels(w.pb2, [](int x, int) { return x < 64 ? 50 : 200; });   // 1:3
-    w.getHistogram(w.pb2);
-    const int32_t bar = w.ForeColor, background = w.pbh.backColor();
+    w.histogram().getHistogram(w.pb2);
+    const int32_t bar = w.histogram().ForeColor, background = w.histogram().pbh.backColor();
     ASSERT_NE(bar, background);
-    EXPECT_EQ(w.pbh.pixel(200, 101), bar);
-    EXPECT_EQ(w.pbh.pixel(200, 2), bar);   // 100 % reaches row 1
-    EXPECT_EQ(w.pbh.pixel(200, 0), background);
-    EXPECT_EQ(w.pbh.pixel(50, 101 - 32), bar);   // 33 %
-    EXPECT_EQ(w.pbh.pixel(50, 101 - 34), background);
-    EXPECT_EQ(w.pbh.pixel(100, 60), background);
+    EXPECT_EQ(w.histogram().pbh.pixel(200, 101), bar);
+    EXPECT_EQ(w.histogram().pbh.pixel(200, 2), bar);   // 100 % reaches row 1
+    EXPECT_EQ(w.histogram().pbh.pixel(200, 0), background);
+    EXPECT_EQ(w.histogram().pbh.pixel(50, 101 - 32), bar);   // 33 %
+    EXPECT_EQ(w.histogram().pbh.pixel(50, 101 - 34), background);
+    EXPECT_EQ(w.histogram().pbh.pixel(100, 60), background);
 
-    QTest::mouseMove(w.pbhView, QPoint(128, 60));
-    EXPECT_EQ(w.pbh.toolTip, QStringLiteral("128 , 42%"));
+    QTest::mouseMove(w.histogram().pbhView, QPoint(128, 60));
+    EXPECT_EQ(w.histogram().pbh.toolTip, QStringLiteral("128 , 42%"));
 
-    QTest::mouseClick(w.lbHIS, Qt::LeftButton);
-    EXPECT_FALSE(w.pbhView->isVisible());
+    QTest::mouseClick(w.histogram().lbHIS, Qt::LeftButton);
+    EXPECT_FALSE(w.histogram().pbhView->isVisible());
 }
 
 TEST_F(Histogram, BoxAndSelectorAreDraggedByTheirBody)
 {
     Form1& w = *form;
-    w.getHistogram(w.pb1);
-    const QPoint start = w.pbhView->pos();
-    QTest::mousePress(w.pbhView, Qt::LeftButton, Qt::NoModifier, QPoint(100, 50));
-    QTest::mouseMove(w.pbhView, QPoint(60, 70));
-    QTest::mouseRelease(w.pbhView, Qt::LeftButton, Qt::NoModifier, QPoint(60, 70));
-    EXPECT_EQ(w.pbhView->pos(), start + QPoint(-40, 20));
+    w.histogram().getHistogram(w.pb1);
+    const QPoint start = w.histogram().pbhView->pos();
+    QTest::mousePress(w.histogram().pbhView, Qt::LeftButton, Qt::NoModifier, QPoint(100, 50));
+    QTest::mouseMove(w.histogram().pbhView, QPoint(60, 70));
+    QTest::mouseRelease(w.histogram().pbhView, Qt::LeftButton, Qt::NoModifier, QPoint(60, 70));
+    EXPECT_EQ(w.histogram().pbhView->pos(), start + QPoint(-40, 20));
 
-    const QPoint moved = w.pbhView->pos();
-    QTest::mousePress(w.pbhView, Qt::LeftButton, Qt::ControlModifier, QPoint(100, 50));
-    QTest::mouseMove(w.pbhView, QPoint(10, 10));
-    QTest::mouseRelease(w.pbhView, Qt::LeftButton, Qt::ControlModifier, QPoint(10, 10));
-    EXPECT_EQ(w.pbhView->pos(), moved);
+    const QPoint moved = w.histogram().pbhView->pos();
+    QTest::mousePress(w.histogram().pbhView, Qt::LeftButton, Qt::ControlModifier, QPoint(100, 50));
+    QTest::mouseMove(w.histogram().pbhView, QPoint(10, 10));
+    QTest::mouseRelease(w.histogram().pbhView, Qt::LeftButton, Qt::ControlModifier, QPoint(10, 10));
+    EXPECT_EQ(w.histogram().pbhView->pos(), moved);
 
     w.btLUT_Click();
     const QPoint selector = w.frLUT->pos();

@@ -14,6 +14,7 @@
 #include "mainwindow/Cursors.h"
 #include "mainwindow/StatusField.h"
 #include "mainwindow/StatusText.h"
+#include "mainwindow/WidgetColours.h"
 #include "mainwindow/WindowFonts.h"
 #include "mainwindow/options/Form1SettingsHost.h"
 #include "mainwindow/options/WindowSettings.h"
@@ -41,21 +42,6 @@ constexpr int LabWidth = 823;
 constexpr int LabHeight = 569;
 constexpr int StatusHeight = 19;
 
-void setBackground(QWidget* widget, int32_t colour)
-{
-    widget->setAutoFillBackground(true);
-    QPalette p = widget->palette();
-    p.setColor(QPalette::Window, colourOf(colour));
-    widget->setPalette(p);
-}
-
-void setTextColour(QWidget* widget, int32_t colour)
-{
-    QPalette p = widget->palette();
-    p.setColor(QPalette::WindowText, colourOf(colour));
-    widget->setPalette(p);
-}
-
 // The light-off icon: a small bulb.
 QPixmap bulbIcon()
 {
@@ -78,7 +64,7 @@ Form1::Form1(Services services, AppPaths paths, QString commandLine, QWidget* pa
 {
     setWindowTitle(AppTitle);
     buildControls();
-    buildHistogramBox();
+    buildSubsystems();
     buildSelector();
     buildMenus();
     buildAutomation();
@@ -264,7 +250,7 @@ void Form1::prepare()
     AutoCalculate = itmOpt[4]->isChecked();
     HelpFile = Paths.InstallFolder + QStringLiteral("Orbisk.chm");
 
-    for (QWidget* w : QList<QWidget*>{lbTAB[0], lbTAB[1], lbTAB[2], lbHIS, lbBR1[0], lbBR1[1], lbBR2[0], lbBR2[1],
+    for (QWidget* w : QList<QWidget*>{lbTAB[0], lbTAB[1], lbTAB[2], lbBR1[0], lbBR1[1], lbBR2[0], lbBR2[1],
                                       imgDIM, pbLUTView_, btLUTView_, lbLUTClose})
         w->setCursor(Qt::PointingHandCursor);
     panelView(1)->setCursor(cursors(4));
@@ -369,8 +355,7 @@ void Form1::ApplyGuiColors(int32_t c0, int32_t c1, std::optional<int32_t> c2, st
     }
     for (ClickLabel* button : {lbBR1[0], lbBR1[1], lbBR2[0], lbBR2[1]}) button->setColours(c0, c1);
     setBackground(stb, c1);
-    pbh.setBackColor(c1);
-    pbh.refresh();
+    histogram_->setColours(c0, c1);
     for (int n : {2, 3, 5, 6})
         if (panel(n).tag.empty()) {
             panel(n).setBackColor(c1);
@@ -379,8 +364,6 @@ void Form1::ApplyGuiColors(int32_t c0, int32_t c1, std::optional<int32_t> c2, st
     pb3.setForeColor(c0);
     pb6.setForeColor(c0);
     for (CaptionFrame* frame : frames()) frame->setColours(c0, c1);
-    setTextColour(LHIST, c0);
-    setTextColour(lbHIS, c0);
     setBackground(centralWidget(), c0);
     setBackground(frt1, c0);
     setBackground(frLUT, c1);

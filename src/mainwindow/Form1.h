@@ -7,6 +7,7 @@
 
 #include "engine/clComplexImage.h"
 #include "mainwindow/StatusText.h"
+#include "mainwindow/histogram/HistogramBox.h"
 #include "platform/PictureSurface.h"
 #include "platform/Services.h"
 #include "shell/AppPaths.h"
@@ -81,7 +82,6 @@ public:
     std::array<int32_t, 5> GuiColor{};
     QString StartScript;   // a script named on the command line, run at start
     QString HelpFile;
-    int32_t ForeColor = 0;   // the window's drawing colour (histogram bars)
 
     // --- controls ---
     std::array<ClickLabel*, 3> lbTAB{};
@@ -187,18 +187,8 @@ public:
     void DoConvolution(int target);
     void DoDeconvolution(int target);
 
-    // --- histogram ---
-    PictureSurface pbh{257, 102};
-    PanelWidget* pbhView = nullptr;
-    QLabel* LHIST = nullptr;
-    ClickLabel* lbHIS = nullptr;
-    std::vector<int32_t> Histo;
-    int16_t GrayMin = 0;
-    int16_t GrayMax = 0;
-    void getHistogram(const PictureSurface& panel);
-    static int16_t getGray(int32_t colour) { return static_cast<int16_t>(colour & 0xFF); }
-    void DrawHistogram();
-    void pbh_MouseMove(QPointF pixel);
+    // --- window subsystems ---
+    HistogramBox& histogram() { return *histogram_; }
 
     // --- scripts, recording, batch runs, File and Scripts menus ---
     QMenu* mnuFile = nullptr;
@@ -235,11 +225,11 @@ protected:
 
 private:
     void buildControls();
+    void buildSubsystems();
     void buildAutomation();
     void dropScriptOrMaskFile(int panel, const QString& name);
     void buildMenus();
     void buildSelector();
-    void buildHistogramBox();
     void bindEngines();
     void loadDemoImages();
     void detectStartScript();
@@ -271,6 +261,7 @@ private:
     std::unique_ptr<Form1SettingsHost> settingsHost_;
     std::unique_ptr<WindowSettings> settings_;
     std::unique_ptr<StatusField> messageField_;
+    std::unique_ptr<HistogramBox> histogram_;
     std::array<PanelWidget*, 6> panelViews_{};
     PanelWidget* pbLUTView_ = nullptr;
     PanelWidget* btLUTView_ = nullptr;

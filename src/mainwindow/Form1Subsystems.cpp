@@ -1,0 +1,15 @@
+// The window subsystems that Form1 owns, built over its controls, and the
+// routines of theirs that other parts of the window call by their given names.
+#include "mainwindow/Form1.h"
+
+#include "mainwindow/CaptionFrame.h"
+
+void Form1::buildSubsystems()
+{
+    histogram_ = std::make_unique<HistogramBox>(frt1, this);
+}
+
+void Form1::showHistogramOf(int panelNumber)
+{
+    histogram_->showOver(panel(panelNumber), *frame(panelNumber));
+}
