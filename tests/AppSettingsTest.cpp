@@ -183,7 +183,7 @@ TEST_F(Settings, ThemesRecolourTheWindowAndSwitchTheFrameBorders)
         EXPECT_EQ(backgroundOf(w.lbBR1[0]), t.c0);
         EXPECT_EQ(textOf(w.lbBR1[0]), t.c1);
         EXPECT_EQ(backgroundOf(w.stb), t.c1);
-        EXPECT_EQ(backgroundOf(w.frLUT), t.c1);
+        EXPECT_EQ(backgroundOf(w.selector().frLUT), t.c1);
         EXPECT_EQ(textOf(w.histogram().LHIST), t.c0);
         EXPECT_EQ(w.histogram().pbh.backColor(), t.c1);
         EXPECT_EQ(w.pb3.foreColor(), t.c0);

@@ -46,11 +46,11 @@ TEST_F(Selector, ReleasingOverAStripeChoosesItsSchemeForBothRows)
     int previous = 0;
     for (const auto& c : cases) {
         const QImage spectrumBefore = w.pb2.shown().copy();
-        w.pbLUT_MouseUp(c.y);
+        w.selector().pbLUT_MouseUp(c.y);
         EXPECT_EQ(w.cImg1.lutMain(), ColourScheme(c.scheme)) << c.y;
         EXPECT_EQ(w.cImg2.lutMain(), ColourScheme(c.scheme)) << c.y;
         EXPECT_EQ(storedSetting(QStringLiteral("LUT")), QString::number(c.scheme));
-        for (int j = 0; j < 16; ++j) EXPECT_EQ(w.btLUT.pixel(j, 5), SwapRedBlue(ColourScheme(c.scheme)[16 * j]));
+        for (int j = 0; j < 16; ++j) EXPECT_EQ(w.selector().btLUT.pixel(j, 5), SwapRedBlue(ColourScheme(c.scheme)[16 * j]));
         if (c.scheme != previous) {
             EXPECT_NE(w.pb2.shown(), spectrumBefore) << c.y;   // redrawn
         }
@@ -58,8 +58,8 @@ TEST_F(Selector, ReleasingOverAStripeChoosesItsSchemeForBothRows)
     }
     // A release dragged off the picture chooses nothing.
     fakes.settings.writes.clear();
-    w.pbLUT_MouseUp(-3);
-    w.pbLUT_MouseUp(75);
+    w.selector().pbLUT_MouseUp(-3);
+    w.selector().pbLUT_MouseUp(75);
     EXPECT_TRUE(fakes.settings.writes.isEmpty());
     EXPECT_EQ(w.cImg1.lutMain(), ColourScheme(6));
 }
@@ -67,37 +67,37 @@ TEST_F(Selector, ReleasingOverAStripeChoosesItsSchemeForBothRows)
 TEST_F(Selector, ClicksOpenCloseAndChoose)
 {
     Form1& w = *form;
-    ASSERT_FALSE(w.frLUT->isVisible());
+    ASSERT_FALSE(w.selector().frLUT->isVisible());
     PanelWidget* button = qobject_cast<PanelWidget*>(w.fr2->childAt(225, 5));
     ASSERT_NE(button, nullptr);
     EXPECT_EQ(button->surface().toolTip, QStringLiteral("LUT Selector for FT Magnitudes"));
     QTest::mouseClick(button, Qt::LeftButton);
-    EXPECT_TRUE(w.frLUT->isVisible());
+    EXPECT_TRUE(w.selector().frLUT->isVisible());
 
     PanelWidget* stripes = nullptr;
-    for (PanelWidget* child : w.frLUT->findChildren<PanelWidget*>()) stripes = child;
+    for (PanelWidget* child : w.selector().frLUT->findChildren<PanelWidget*>()) stripes = child;
     ASSERT_NE(stripes, nullptr);
     EXPECT_EQ(stripes->surface().toolTip, QStringLiteral("Click to change color scheme"));
     QTest::mouseClick(stripes, Qt::LeftButton, Qt::NoModifier, QPoint(100, 37));   // stripe 3
     EXPECT_EQ(w.cImg1.lutMain(), ColourScheme(3));
 
-    QTest::mouseClick(w.lbLUTClose, Qt::LeftButton);
-    EXPECT_FALSE(w.frLUT->isVisible());
+    QTest::mouseClick(w.selector().lbLUTClose, Qt::LeftButton);
+    EXPECT_FALSE(w.selector().frLUT->isVisible());
     QTest::mouseClick(button, Qt::LeftButton);
     QTest::mouseClick(button, Qt::LeftButton);
-    EXPECT_FALSE(w.frLUT->isVisible());
+    EXPECT_FALSE(w.selector().frLUT->isVisible());
 }
 
 TEST_F(Selector, StoredSchemeIsAppliedWithoutRedrawingOrStoring)
 {
     Form1& w = *form;
     const QImage spectrum = w.pb5.shown().copy();
-    w.ApplyStoredLut(5);
+    w.selector().ApplyStoredLut(5);
     EXPECT_EQ(w.cImg2.lutMain(), ColourScheme(5));
     EXPECT_EQ(w.cImg2.lutCurrent(), ColourScheme(5));
     EXPECT_EQ(w.pb5.shown(), spectrum);
     EXPECT_TRUE(fakes.settings.writes.isEmpty());
-    w.ApplyStoredLut(12);   // names no stripe: the grey ramp
+    w.selector().ApplyStoredLut(12);   // names no stripe: the grey ramp
     EXPECT_EQ(w.cImg1.lutMain(), ColourScheme(0));
 }
 
@@ -287,10 +287,10 @@ TEST_F(Histogram, BoxAndSelectorAreDraggedByTheirBody)
     QTest::mouseRelease(w.histogram().pbhView, Qt::LeftButton, Qt::ControlModifier, QPoint(10, 10));
     EXPECT_EQ(w.histogram().pbhView->pos(), moved);
 
-    w.btLUT_Click();
-    const QPoint selector = w.frLUT->pos();
-    QTest::mousePress(w.lbLUTCaption, Qt::LeftButton, Qt::NoModifier, QPoint(20, 5));
-    QTest::mouseMove(w.lbLUTCaption, QPoint(30, 0));
-    QTest::mouseRelease(w.lbLUTCaption, Qt::LeftButton, Qt::NoModifier, QPoint(30, 0));
-    EXPECT_EQ(w.frLUT->pos(), selector + QPoint(10, -5));
+    w.selector().btLUT_Click();
+    const QPoint selector = w.selector().frLUT->pos();
+    QTest::mousePress(w.selector().lbLUTCaption, Qt::LeftButton, Qt::NoModifier, QPoint(20, 5));
+    QTest::mouseMove(w.selector().lbLUTCaption, QPoint(30, 0));
+    QTest::mouseRelease(w.selector().lbLUTCaption, Qt::LeftButton, Qt::NoModifier, QPoint(30, 0));
+    EXPECT_EQ(w.selector().frLUT->pos(), selector + QPoint(10, -5));
 }

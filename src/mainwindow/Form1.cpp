@@ -65,7 +65,6 @@ Form1::Form1(Services services, AppPaths paths, QString commandLine, QWidget* pa
     setWindowTitle(AppTitle);
     buildControls();
     buildSubsystems();
-    buildSelector();
     buildMenus();
     buildAutomation();
 
@@ -251,7 +250,7 @@ void Form1::prepare()
     HelpFile = Paths.InstallFolder + QStringLiteral("Orbisk.chm");
 
     for (QWidget* w : QList<QWidget*>{lbTAB[0], lbTAB[1], lbTAB[2], lbBR1[0], lbBR1[1], lbBR2[0], lbBR2[1],
-                                      imgDIM, pbLUTView_, btLUTView_, lbLUTClose})
+                                      imgDIM})
         w->setCursor(Qt::PointingHandCursor);
     panelView(1)->setCursor(cursors(4));
     panelView(4)->setCursor(cursors(4));
@@ -366,9 +365,7 @@ void Form1::ApplyGuiColors(int32_t c0, int32_t c1, std::optional<int32_t> c2, st
     for (CaptionFrame* frame : frames()) frame->setColours(c0, c1);
     setBackground(centralWidget(), c0);
     setBackground(frt1, c0);
-    setBackground(frLUT, c1);
-    setTextColour(lbLUTCaption, c0);
-    setTextColour(lbLUTClose, c0);
+    selector_->setColours(c0, c1);
 }
 
 void Form1::SetFrameBorders(bool on)

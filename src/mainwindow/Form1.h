@@ -8,6 +8,7 @@
 #include "engine/clComplexImage.h"
 #include "mainwindow/StatusText.h"
 #include "mainwindow/histogram/HistogramBox.h"
+#include "mainwindow/selector/ColourTableSelector.h"
 #include "platform/PictureSurface.h"
 #include "platform/Services.h"
 #include "shell/AppPaths.h"
@@ -124,17 +125,6 @@ public:
     // The folder-private file that a paste goes through.
     QString PasteFilePath();
 
-    // --- colour-scheme selector ---
-    QWidget* frLUT = nullptr;
-    QLabel* lbLUTCaption = nullptr;
-    ClickLabel* lbLUTClose = nullptr;
-    PictureSurface pbLUT{256, 70};
-    PictureSurface btLUT{16, 12};
-    void pbLUT_MouseUp(float y);
-    void btLUT_Click();
-    void ShowLutSample(PictureSurface& picture, const ColourTable& table);
-    void ApplyStoredLut(int k);
-
     // --- intensity buttons ---
     QTimer Timer1;
     QString Timer1Tag;
@@ -189,6 +179,7 @@ public:
 
     // --- window subsystems ---
     HistogramBox& histogram() { return *histogram_; }
+    ColourTableSelector& selector() { return *selector_; }
 
     // --- scripts, recording, batch runs, File and Scripts menus ---
     QMenu* mnuFile = nullptr;
@@ -229,7 +220,6 @@ private:
     void buildAutomation();
     void dropScriptOrMaskFile(int panel, const QString& name);
     void buildMenus();
-    void buildSelector();
     void bindEngines();
     void loadDemoImages();
     void detectStartScript();
@@ -262,9 +252,8 @@ private:
     std::unique_ptr<WindowSettings> settings_;
     std::unique_ptr<StatusField> messageField_;
     std::unique_ptr<HistogramBox> histogram_;
+    std::unique_ptr<ColourTableSelector> selector_;
     std::array<PanelWidget*, 6> panelViews_{};
-    PanelWidget* pbLUTView_ = nullptr;
-    PanelWidget* btLUTView_ = nullptr;
     std::unique_ptr<QTemporaryDir> pasteFolder_;
     // Where a mask drag on a spectrum panel started.
     QPointF maskDragStart_;

@@ -7,6 +7,7 @@
 void Form1::buildSubsystems()
 {
     histogram_ = std::make_unique<HistogramBox>(frt1, this);
+    selector_ = std::make_unique<ColourTableSelector>(frt1, fr2, cImg1, cImg2, services.settings);
 }
 
 void Form1::showHistogramOf(int panelNumber)

@@ -11,7 +11,7 @@ void Form1SettingsHost::moveWindow(int x, int y) { form_.move(x, y); }
 void Form1SettingsHost::setWindowState(Qt::WindowState state) { form_.setWindowState(state); }
 QRect Form1SettingsHost::frameGeometry() const { return form_.frameGeometry(); }
 Qt::WindowStates Form1SettingsHost::windowState() const { return form_.windowState(); }
-void Form1SettingsHost::ApplyStoredLut(int k) { form_.ApplyStoredLut(k); }
+void Form1SettingsHost::ApplyStoredLut(int k) { form_.selector().ApplyStoredLut(k); }
 
 void Form1SettingsHost::showTheme(int index, const Theme& theme)
 {
