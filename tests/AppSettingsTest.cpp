@@ -180,8 +180,8 @@ TEST_F(Settings, ThemesRecolourTheWindowAndSwitchTheFrameBorders)
         EXPECT_EQ(backgroundOf(w.frt1), t.c0);
         EXPECT_EQ(backgroundOf(w.lbSTB[2]), t.c1);
         EXPECT_EQ(textOf(w.lbSTB[2]), t.c0);
-        EXPECT_EQ(backgroundOf(w.lbBR1[0]), t.c0);
-        EXPECT_EQ(textOf(w.lbBR1[0]), t.c1);
+        EXPECT_EQ(backgroundOf(w.intensity().lbBR1[0]), t.c0);
+        EXPECT_EQ(textOf(w.intensity().lbBR1[0]), t.c1);
         EXPECT_EQ(backgroundOf(w.stb), t.c1);
         EXPECT_EQ(backgroundOf(w.selector().frLUT), t.c1);
         EXPECT_EQ(textOf(w.histogram().LHIST), t.c0);

@@ -212,7 +212,7 @@ TEST_F(StartUp, LayoutFollowsTheWindowSize)
         // Everything inside the lab frame keeps its design place.
         EXPECT_EQ(w.fr5->geometry(), QRect(275, 287, 273, 282));
         EXPECT_EQ(w.panelView(5)->geometry(), QRect(7, 16, 258, 258));
-        EXPECT_EQ(w.lbBR2[1]->geometry(), QRect(251, 0, 14, 14));
+        EXPECT_EQ(w.intensity().lbBR2[1]->geometry(), QRect(251, 0, 14, 14));
     }
     // A window narrower than the lab frame cuts it evenly on both sides.
     EXPECT_LT(w.frt1->x(), 0);

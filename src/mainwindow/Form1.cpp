@@ -21,12 +21,10 @@
 #include "platform/PanelWidget.h"
 #include "platform/Prompts.h"
 #include "shell/AppInfo.h"
-#include "shell/Themes.h"
 #include "shell/mFFTUTIL.h"
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTemporaryDir>
@@ -83,9 +81,6 @@ Form1::Form1(Services services, AppPaths paths, QString commandLine, QWidget* pa
     };
     cImg1.SetCallbacks(callbacks);
     cImg2.SetCallbacks(callbacks);
-
-    Timer1.setInterval(10);
-    connect(&Timer1, &QTimer::timeout, this, &Form1::Timer1_Timer);
 }
 
 Form1::~Form1()
@@ -152,24 +147,6 @@ void Form1::buildControls()
         surfaces[i]->setBackColor(source ? 0 : 0x400000);
         panelViews_[i] = new PanelWidget(*surfaces[i], true, frame);
         panelViews_[i]->move(7, 16);
-    }
-
-    for (int row = 1; row <= 2; ++row) {
-        auto& buttons = row == 1 ? lbBR1 : lbBR2;
-        CaptionFrame* frame = row == 1 ? fr2 : fr5;
-        buttons[0] = new ClickLabel(QStringLiteral("[-]"), frame);
-        buttons[0]->setGeometry(239, 0, 12, 14);
-        buttons[0]->setToolTip(QStringLiteral("Decrease Intensity Factor (Right-Click for Input)"));
-        buttons[1] = new ClickLabel(QStringLiteral("[+]"), frame);
-        buttons[1]->setGeometry(251, 0, 14, 14);
-        buttons[1]->setToolTip(QStringLiteral("Increase Intensity Factor (Right-Click for Input)"));
-        for (int index = 0; index < 2; ++index) {
-            buttons[index]->setFont(plain);
-            buttons[index]->setAlignment(Qt::AlignCenter);
-            connect(buttons[index], &ClickLabel::pressed, this,
-                    [this, row, index](Qt::MouseButton button) { intensityPressed(row, index, button); });
-            connect(buttons[index], &ClickLabel::released, this, [this, row] { intensityReleased(row); });
-        }
     }
 
     for (int n : {1, 4}) {
@@ -249,8 +226,7 @@ void Form1::prepare()
     AutoCalculate = itmOpt[4]->isChecked();
     HelpFile = Paths.InstallFolder + QStringLiteral("Orbisk.chm");
 
-    for (QWidget* w : QList<QWidget*>{lbTAB[0], lbTAB[1], lbTAB[2], lbBR1[0], lbBR1[1], lbBR2[0], lbBR2[1],
-                                      imgDIM})
+    for (QWidget* w : QList<QWidget*>{lbTAB[0], lbTAB[1], lbTAB[2], imgDIM})
         w->setCursor(Qt::PointingHandCursor);
     panelView(1)->setCursor(cursors(4));
     panelView(4)->setCursor(cursors(4));
@@ -352,7 +328,7 @@ void Form1::ApplyGuiColors(int32_t c0, int32_t c1, std::optional<int32_t> c2, st
         setBackground(field, c1);
         setTextColour(field, c0);
     }
-    for (ClickLabel* button : {lbBR1[0], lbBR1[1], lbBR2[0], lbBR2[1]}) button->setColours(c0, c1);
+    intensity_->setColours(c0, c1);
     setBackground(stb, c1);
     histogram_->setColours(c0, c1);
     for (int n : {2, 3, 5, 6})

@@ -8,6 +8,7 @@
 #include "engine/clComplexImage.h"
 #include "mainwindow/StatusText.h"
 #include "mainwindow/histogram/HistogramBox.h"
+#include "mainwindow/intensity/IntensityButtons.h"
 #include "mainwindow/selector/ColourTableSelector.h"
 #include "platform/PictureSurface.h"
 #include "platform/Services.h"
@@ -15,13 +16,11 @@
 
 #include <QMainWindow>
 #include <QStringList>
-#include <QTimer>
 
 #include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
-#include <vector>
 
 class BatchRun;
 class CaptionFrame;
@@ -31,7 +30,6 @@ class ScriptRecorder;
 class ClickLabel;
 class PanelWidget;
 struct OverlayCircle;
-class QLabel;
 class QMenu;
 class QAction;
 class QTemporaryDir;
@@ -90,8 +88,6 @@ public:
     QTextBrowser* ie5 = nullptr;
     QWidget* frt1 = nullptr;
     CaptionFrame *fr1 = nullptr, *fr2 = nullptr, *fr3 = nullptr, *fr4 = nullptr, *fr5 = nullptr, *fr6 = nullptr;
-    std::array<ClickLabel*, 2> lbBR1{};
-    std::array<ClickLabel*, 2> lbBR2{};
     QWidget* stb = nullptr;
     std::array<StatusText*, 3> lbSTB{};
     QMenu* mnuOpt = nullptr;
@@ -124,16 +120,6 @@ public:
     void DropPanelFiles(int panel, const QStringList& paths);
     // The folder-private file that a paste goes through.
     QString PasteFilePath();
-
-    // --- intensity buttons ---
-    QTimer Timer1;
-    QString Timer1Tag;
-    void lbBR1_MouseDown(int index, Qt::MouseButton button) { intensityPressed(1, index, button); }
-    void lbBR2_MouseDown(int index, Qt::MouseButton button) { intensityPressed(2, index, button); }
-    void lbBR1_MouseUp() { intensityReleased(1); }
-    void lbBR2_MouseUp() { intensityReleased(2); }
-    void Timer1_Timer();
-    void UpdateIntensityCaptions();
 
     // --- panel menus (index = item index; separators are separator actions) ---
     QMenu *mnuImg1 = nullptr, *mnuFT1 = nullptr, *mnuNew1 = nullptr;
@@ -180,6 +166,8 @@ public:
     // --- window subsystems ---
     HistogramBox& histogram() { return *histogram_; }
     ColourTableSelector& selector() { return *selector_; }
+    IntensityButtons& intensity() { return *intensity_; }
+    void UpdateIntensityCaptions() { intensity_->UpdateIntensityCaptions(); }
 
     // --- scripts, recording, batch runs, File and Scripts menus ---
     QMenu* mnuFile = nullptr;
@@ -239,8 +227,6 @@ private:
     void showHistogramOf(int panel);
     // Swaps the quadrants of a panel's picture diagonally.
     void shiftHalfSize(int panel);
-    void intensityPressed(int row, int index, Qt::MouseButton button);
-    void intensityReleased(int row);
     std::array<CaptionFrame*, 6> frames() const { return {fr1, fr2, fr3, fr4, fr5, fr6}; }
 
     const QString commandLine_;
@@ -251,6 +237,7 @@ private:
     std::unique_ptr<Form1SettingsHost> settingsHost_;
     std::unique_ptr<WindowSettings> settings_;
     std::unique_ptr<StatusField> messageField_;
+    std::unique_ptr<IntensityButtons> intensity_;
     std::unique_ptr<HistogramBox> histogram_;
     std::unique_ptr<ColourTableSelector> selector_;
     std::array<PanelWidget*, 6> panelViews_{};
