@@ -233,7 +233,15 @@ TEST_F(StartUp, MinimisingAndRestoringKeepsTheLayout)
     const QRect lab = w.frt1->geometry(), status = w.stb->geometry();
     w.showMinimized();
     QCoreApplication::processEvents();
+    ASSERT_TRUE(w.isMinimized());
+    // Some platforms shrink the client area of a minimised window; the
+    // offscreen platform does not, so the test shrinks it as they do.
+    w.resize(160, 40);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w.frt1->geometry(), lab);
+    EXPECT_EQ(w.stb->geometry(), status);
     w.showNormal();
+    w.resize(900, 720);
     QCoreApplication::processEvents();
     EXPECT_EQ(w.frt1->geometry(), lab);
     EXPECT_EQ(w.stb->geometry(), status);
