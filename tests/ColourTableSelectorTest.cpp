@@ -9,19 +9,7 @@
 
 #include <QTest>
 
-namespace {
-
-class Selector : public WindowFixture {
-protected:
-    void SetUp() override
-    {
-        start();
-        fakes.prompts.messages.clear();
-        fakes.settings.writes.clear();
-    }
-};
-
-} // namespace
+using Selector = StartedWindowFixture;
 
 TEST_F(Selector, ReleasingOverAStripeChoosesItsSchemeForBothRows)
 {

@@ -14,15 +14,7 @@
 
 namespace {
 
-class Histogram : public WindowFixture {
-protected:
-    void SetUp() override
-    {
-        start();
-        fakes.prompts.messages.clear();
-        fakes.settings.writes.clear();
-    }
-};
+using Histogram = StartedWindowFixture;
 
 // Fills a panel with grey levels given per pixel.
 void paintLevels(PictureSurface& surface, const std::function<int(int x, int y)>& level)

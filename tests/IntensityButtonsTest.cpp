@@ -5,19 +5,7 @@
 
 #include <QTest>
 
-namespace {
-
-class Intensity : public WindowFixture {
-protected:
-    void SetUp() override
-    {
-        start();
-        fakes.prompts.messages.clear();
-        fakes.settings.writes.clear();
-    }
-};
-
-} // namespace
+using Intensity = StartedWindowFixture;
 
 TEST_F(Intensity, PressingStepsTheFactorAndTheTimerRepeatsUntilRelease)
 {

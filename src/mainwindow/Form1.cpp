@@ -154,7 +154,11 @@ void Form1::buildControls()
         connect(panelView(n), &PanelWidget::filesDropped, this,
                 [this, n](const QStringList& paths) { DropPanelFiles(n, paths); });
     }
+    buildStatusLine(client);
+}
 
+void Form1::buildStatusLine(QWidget* client)
+{
     stb = new QWidget(client);
     stb->resize(860, StatusHeight);
     stb->setAttribute(Qt::WA_NoMousePropagation);
@@ -164,7 +168,7 @@ void Form1::buildControls()
     for (int i = 0; i < 3; ++i) {
         lbSTB[i] = new StatusText(stb);
         lbSTB[i]->setGeometry(statusLeft[i], 0, statusWidth[i], 20);
-        lbSTB[i]->setFont(plain);
+        lbSTB[i]->setFont(windowFont(false));
         lbSTB[i]->setAutoFillBackground(true);
     }
     messageField_ = std::make_unique<StatusField>(lbSTB[2]);

@@ -204,6 +204,7 @@ protected:
 
 private:
     void buildControls();
+    void buildStatusLine(QWidget* client);
     void buildSubsystems();
     void buildAutomation();
     void dropScriptOrMaskFile(int panel, const QString& name);

@@ -46,3 +46,15 @@ protected:
     AppPaths paths;
     std::unique_ptr<Form1> form;
 };
+
+// A window already started, with the messages and settings writes of its
+// start-up forgotten.
+class StartedWindowFixture : public WindowFixture {
+protected:
+    void SetUp() override
+    {
+        start();
+        fakes.prompts.messages.clear();
+        fakes.settings.writes.clear();
+    }
+};
