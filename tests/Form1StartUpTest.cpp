@@ -265,3 +265,18 @@ TEST_F(StartUp, DraggingTheBackgroundMovesTheWindowUnlessAModifierIsHeld)
     QTest::mousePress(w.panelView(1), Qt::LeftButton, Qt::NoModifier, QPoint(100, 100));
     EXPECT_EQ(moves.count(), 1);
 }
+
+TEST_F(StartUp, EveryClickableControlShowsThePointingHand)
+{
+    Form1& w = start();
+    PanelWidget* sample = qobject_cast<PanelWidget*>(w.fr2->childAt(225, 5));
+    ASSERT_NE(sample, nullptr);
+    QList<QWidget*> clickable{w.lbTAB[0], w.lbTAB[1], w.lbTAB[2], w.imgDIM, w.histogram().lbHIS,
+                              w.selector().lbLUTClose, sample};
+    for (ClickLabel* button : {w.intensity().lbBR1[0], w.intensity().lbBR1[1], w.intensity().lbBR2[0],
+                               w.intensity().lbBR2[1]})
+        clickable.append(button);
+    for (PanelWidget* stripes : w.selector().frLUT->findChildren<PanelWidget*>()) clickable.append(stripes);
+    ASSERT_EQ(clickable.size(), 12);
+    for (const QWidget* control : clickable) EXPECT_EQ(control->cursor().shape(), Qt::PointingHandCursor) << control;
+}
