@@ -3,7 +3,7 @@
 // over the spectrum and the window painted, as a student dragging with
 // Auto-Calculate waits for it on every move; and the same moves taken in
 // turns with the transform alone, for the ratio of the two.
-#include "mainwindow/Form1.h"
+#include "app/MainWindow.h"
 #include "platform/PanelWidget.h"
 #include "shell/AppPaths.h"
 #include "shell/UserFolders.h"
@@ -52,7 +52,7 @@ public:
                            QStringLiteral("/opt/orbisk/orbisk")))
     {
         SetupUserFolders(paths_, fakes_.prompts);
-        form_ = std::make_unique<Form1>(fakes_.services(), paths_, QString());
+        form_ = CreateMainWindow(fakes_.services(), paths_, QString());
         form_->startUp();
         form_->mnuFT1a_Click(10);
         send(QEvent::MouseButtonPress, QPointF(148, 128), Qt::LeftButton, Qt::LeftButton);

@@ -3,7 +3,7 @@
 #include "engine/ColourSchemes.h"
 #include "mainwindow/CaptionFrame.h"
 #include "mainwindow/ClickLabel.h"
-#include "shell/AppSettings.h"
+#include "app/AppSettings.h"
 #include "support/WindowFixture.h"
 
 #include <QAction>
@@ -54,8 +54,8 @@ TEST_F(Settings, FirstStartWritesTheDefaultsAndUsesTheWhiteTheme)
     EXPECT_EQ(storedSetting(QStringLiteral("FR")), QStringLiteral("0"));
     EXPECT_EQ(storedSetting(QStringLiteral("LUT")), QStringLiteral("0"));
     EXPECT_TRUE(storedSetting(QStringLiteral("WNDO")).isEmpty());
-    EXPECT_EQ(w.settings().ThemeIndex, 2);
-    EXPECT_FALSE(w.settings().French);
+    EXPECT_EQ(appSettings().ThemeIndex, 2);
+    EXPECT_FALSE(appSettings().French);
     EXPECT_EQ(checks(w.itmOpt0), (std::vector<bool>{false, false, true, false, false}));
     EXPECT_EQ(checks(w.itmOpt1), (std::vector<bool>{true, false}));
     EXPECT_EQ(w.GuiColor[0], rgb(255, 255, 255));
@@ -78,9 +78,9 @@ TEST_F(Settings, ALaterStartAppliesTheStoredSettingsWithoutRewritingTheDefaults)
     EXPECT_FALSE(w.FirstUse);
     EXPECT_EQ(fakes.prompts.messages.back().title, QStringLiteral("Folder Setup"));   // no greeting
     EXPECT_EQ(w.pos(), QPoint(100, 200));
-    EXPECT_EQ(w.settings().ThemeIndex, 4);
+    EXPECT_EQ(appSettings().ThemeIndex, 4);
     EXPECT_FALSE(w.fr4->border());
-    EXPECT_TRUE(w.settings().French);
+    EXPECT_TRUE(appSettings().French);
     EXPECT_EQ(checks(w.itmOpt1), (std::vector<bool>{false, true}));
     EXPECT_EQ(w.cImg1.lutMain(), ColourScheme(6));
     EXPECT_EQ(w.cImg2.lutMain(), ColourScheme(6));
@@ -148,7 +148,7 @@ TEST_F(Settings, ThemeNumberThatNamesNoThemeGivesTheDefault)
         storeSetting(QStringLiteral("PATH"), QStringLiteral("/old/orbisk"));
         storeSetting(QStringLiteral("GUIC"), QString::fromLatin1(stored));
         Form1& w = start();
-        EXPECT_EQ(w.settings().ThemeIndex, 2) << stored;
+        EXPECT_EQ(appSettings().ThemeIndex, 2) << stored;
         EXPECT_TRUE(w.isVisible());
         EXPECT_TRUE(fakes.settings.writes.contains(QStringLiteral("GUIC=2"))) << stored;
     }
@@ -170,7 +170,7 @@ TEST_F(Settings, ThemesRecolourTheWindowAndSwitchTheFrameBorders)
     for (const auto& t : themes) {
         w.itmOpt0[t.index]->trigger();
         EXPECT_EQ(storedSetting(QStringLiteral("GUIC")), QString::number(t.index));
-        EXPECT_EQ(w.settings().ThemeIndex, t.index);
+        EXPECT_EQ(appSettings().ThemeIndex, t.index);
         for (int i = 0; i < 5; ++i) EXPECT_EQ(w.itmOpt0[i]->isChecked(), i == t.index);
         for (CaptionFrame* frame : {w.fr1, w.fr2, w.fr3, w.fr4, w.fr5, w.fr6}) {
             EXPECT_EQ(frame->border(), t.borders) << t.index;
@@ -180,12 +180,12 @@ TEST_F(Settings, ThemesRecolourTheWindowAndSwitchTheFrameBorders)
         EXPECT_EQ(backgroundOf(w.frt1), t.c0);
         EXPECT_EQ(backgroundOf(w.lbSTB[2]), t.c1);
         EXPECT_EQ(textOf(w.lbSTB[2]), t.c0);
-        EXPECT_EQ(backgroundOf(w.lbBR1[0]), t.c0);
-        EXPECT_EQ(textOf(w.lbBR1[0]), t.c1);
+        EXPECT_EQ(backgroundOf(w.intensity().lbBR1[0]), t.c0);
+        EXPECT_EQ(textOf(w.intensity().lbBR1[0]), t.c1);
         EXPECT_EQ(backgroundOf(w.stb), t.c1);
-        EXPECT_EQ(backgroundOf(w.frLUT), t.c1);
-        EXPECT_EQ(textOf(w.LHIST), t.c0);
-        EXPECT_EQ(w.pbh.backColor(), t.c1);
+        EXPECT_EQ(backgroundOf(w.selector().frLUT), t.c1);
+        EXPECT_EQ(textOf(w.histogram().LHIST), t.c0);
+        EXPECT_EQ(w.histogram().pbh.backColor(), t.c1);
         EXPECT_EQ(w.pb3.foreColor(), t.c0);
     }
     w.itmOpt0[3]->trigger();   // "Light Grey": the platform's button colours
@@ -229,12 +229,12 @@ TEST_F(Settings, LanguageChoiceIsStoredAndShowsTheStartPage)
 
     w.itmOpt1[1]->trigger();
     EXPECT_EQ(storedSetting(QStringLiteral("FR")), QStringLiteral("1"));
-    EXPECT_TRUE(w.settings().French);
+    EXPECT_TRUE(appSettings().French);
     EXPECT_EQ(checks(w.itmOpt1), (std::vector<bool>{false, true}));
     EXPECT_TRUE(w.ie5->toPlainText().contains(QStringLiteral("Sommaire")));
 
-    w.settings().itmOpt1_Click(0);
+    appSettings().itmOpt1_Click(0);
     EXPECT_EQ(storedSetting(QStringLiteral("FR")), QStringLiteral("0"));
     EXPECT_EQ(checks(w.itmOpt1), (std::vector<bool>{true, false}));
-    EXPECT_FALSE(w.settings().French);
+    EXPECT_FALSE(appSettings().French);
 }

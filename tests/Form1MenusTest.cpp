@@ -316,15 +316,15 @@ TEST_F(Menus, HistogramBoxOpensOverThePanelsFrame)
                  {&Form1::mnuNew1a_Click, 7, w.fr3, &w.pb3},
                  {&Form1::mnuNew2a_Click, 7, w.fr6, &w.pb6}};
     for (const auto& c : cases) {
-        w.pbhView->hide();
+        w.histogram().pbhView->hide();
         (w.*c.click)(c.index);
-        EXPECT_TRUE(w.pbhView->isVisible());
-        EXPECT_EQ(w.pbhView->pos(), c.frame->pos() + QPoint(8, 16));
-        EXPECT_EQ(w.pbhView->size(), QSize(257, 102));
+        EXPECT_TRUE(w.histogram().pbhView->isVisible());
+        EXPECT_EQ(w.histogram().pbhView->pos(), c.frame->pos() + QPoint(8, 16));
+        EXPECT_EQ(w.histogram().pbhView->size(), QSize(257, 102));
         int lowest = 255;
         for (int x = 0; x < 256; ++x)
             for (int y = 0; y < 256; ++y) lowest = std::min(lowest, int(c.panel->pixel(x, y) & 0xFF));
-        EXPECT_EQ(w.GrayMin, lowest);
+        EXPECT_EQ(w.histogram().GrayMin, lowest);
     }
 }
 

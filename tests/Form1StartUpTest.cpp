@@ -212,7 +212,7 @@ TEST_F(StartUp, LayoutFollowsTheWindowSize)
         // Everything inside the lab frame keeps its design place.
         EXPECT_EQ(w.fr5->geometry(), QRect(275, 287, 273, 282));
         EXPECT_EQ(w.panelView(5)->geometry(), QRect(7, 16, 258, 258));
-        EXPECT_EQ(w.lbBR2[1]->geometry(), QRect(251, 0, 14, 14));
+        EXPECT_EQ(w.intensity().lbBR2[1]->geometry(), QRect(251, 0, 14, 14));
     }
     // A window narrower than the lab frame cuts it evenly on both sides.
     EXPECT_LT(w.frt1->x(), 0);
@@ -233,7 +233,15 @@ TEST_F(StartUp, MinimisingAndRestoringKeepsTheLayout)
     const QRect lab = w.frt1->geometry(), status = w.stb->geometry();
     w.showMinimized();
     QCoreApplication::processEvents();
+    ASSERT_TRUE(w.isMinimized());
+    // Some platforms shrink the client area of a minimised window; the
+    // offscreen platform does not, so the test shrinks it as they do.
+    w.resize(160, 40);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w.frt1->geometry(), lab);
+    EXPECT_EQ(w.stb->geometry(), status);
     w.showNormal();
+    w.resize(900, 720);
     QCoreApplication::processEvents();
     EXPECT_EQ(w.frt1->geometry(), lab);
     EXPECT_EQ(w.stb->geometry(), status);
@@ -256,4 +264,19 @@ TEST_F(StartUp, DraggingTheBackgroundMovesTheWindowUnlessAModifierIsHeld)
     QTest::mousePress(w.frt1, Qt::LeftButton, Qt::NoModifier, QPoint(274, 100));
     QTest::mousePress(w.panelView(1), Qt::LeftButton, Qt::NoModifier, QPoint(100, 100));
     EXPECT_EQ(moves.count(), 1);
+}
+
+TEST_F(StartUp, EveryClickableControlShowsThePointingHand)
+{
+    Form1& w = start();
+    PanelWidget* sample = qobject_cast<PanelWidget*>(w.fr2->childAt(225, 5));
+    ASSERT_NE(sample, nullptr);
+    QList<QWidget*> clickable{w.lbTAB[0], w.lbTAB[1], w.lbTAB[2], w.imgDIM, w.histogram().lbHIS,
+                              w.selector().lbLUTClose, sample};
+    for (ClickLabel* button : {w.intensity().lbBR1[0], w.intensity().lbBR1[1], w.intensity().lbBR2[0],
+                               w.intensity().lbBR2[1]})
+        clickable.append(button);
+    for (PanelWidget* stripes : w.selector().frLUT->findChildren<PanelWidget*>()) clickable.append(stripes);
+    ASSERT_EQ(clickable.size(), 12);
+    for (const QWidget* control : clickable) EXPECT_EQ(control->cursor().shape(), Qt::PointingHandCursor) << control;
 }

@@ -2,20 +2,17 @@
 
 #include "engine/ColourSchemes.h"
 #include "platform/PictureFile.h"
-
-namespace {
-// Colours of the panels in the start-up theme ("White"): the spectrum and
-// reconstruction panels' background and the reconstruction's drawing colour.
-constexpr int32_t PanelBackground = 80 | (140 << 8) | (192 << 16);
-constexpr int32_t PanelForeground = 0xFFFFFF;
-} // namespace
+#include "shell/Themes.h"
 
 HeadlessRow::HeadlessRow()
 {
+    // The panels as the start-up theme colours them: the computed panels'
+    // background is its second colour, the reconstruction draws in its first.
+    const Theme start = ThemeAt(DefaultTheme);
     source.setBackColor(0);
-    spectrum.setBackColor(PanelBackground);
-    reconstruction.setBackColor(PanelBackground);
-    reconstruction.setForeColor(PanelForeground);
+    spectrum.setBackColor(start.colours[1]);
+    reconstruction.setBackColor(start.colours[1]);
+    reconstruction.setForeColor(start.colours[0]);
     engine.SetCanvas(&source, &spectrum, &reconstruction, 1);
     engine.SetMessageLabel(&status);
     engine.SetDimensionFFT(clComplexImage::TransformSize);

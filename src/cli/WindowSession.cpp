@@ -1,5 +1,6 @@
 #include "cli/WindowSession.h"
 
+#include "app/MainWindow.h"
 #include "shell/AppPaths.h"
 
 #include <QCoreApplication>
@@ -10,7 +11,7 @@ WindowSession::WindowSession()
 {
     const AppPaths paths =
         MakePaths(UserBaseFolder(), QCoreApplication::applicationDirPath(), QCoreApplication::applicationFilePath());
-    form_ = std::make_unique<Form1>(services_.services(), paths, QString());
+    form_ = CreateMainWindow(services_.services(), paths, QString());
     form_->persistOnClose = false;
     form_->prepare();
     form_->SetFilterRadius(5);   // as the window's start-up does before a start script

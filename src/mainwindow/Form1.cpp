@@ -14,17 +14,17 @@
 #include "mainwindow/Cursors.h"
 #include "mainwindow/StatusField.h"
 #include "mainwindow/StatusText.h"
+#include "mainwindow/WidgetColours.h"
 #include "mainwindow/WindowFonts.h"
+#include "mainwindow/options/Form1SettingsHost.h"
+#include "mainwindow/options/WindowSettings.h"
 #include "platform/PanelWidget.h"
 #include "platform/Prompts.h"
 #include "shell/AppInfo.h"
-#include "shell/AppSettings.h"
-#include "shell/Themes.h"
 #include "shell/mFFTUTIL.h"
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTemporaryDir>
@@ -39,21 +39,6 @@ namespace {
 constexpr int LabWidth = 823;
 constexpr int LabHeight = 569;
 constexpr int StatusHeight = 19;
-
-void setBackground(QWidget* widget, int32_t colour)
-{
-    widget->setAutoFillBackground(true);
-    QPalette p = widget->palette();
-    p.setColor(QPalette::Window, colourOf(colour));
-    widget->setPalette(p);
-}
-
-void setTextColour(QWidget* widget, int32_t colour)
-{
-    QPalette p = widget->palette();
-    p.setColor(QPalette::WindowText, colourOf(colour));
-    widget->setPalette(p);
-}
 
 // The light-off icon: a small bulb.
 QPixmap bulbIcon()
@@ -73,12 +58,11 @@ QPixmap bulbIcon()
 
 Form1::Form1(Services services, AppPaths paths, QString commandLine, QWidget* parent)
     : QMainWindow(parent), services(services), Paths(std::move(paths)), commandLine_(std::move(commandLine)),
-      settings_(std::make_unique<AppSettings>(*this))
+      settingsHost_(std::make_unique<Form1SettingsHost>(*this))
 {
     setWindowTitle(AppTitle);
     buildControls();
-    buildHistogramBox();
-    buildSelector();
+    buildSubsystems();
     buildMenus();
     buildAutomation();
 
@@ -97,9 +81,6 @@ Form1::Form1(Services services, AppPaths paths, QString commandLine, QWidget* pa
     };
     cImg1.SetCallbacks(callbacks);
     cImg2.SetCallbacks(callbacks);
-
-    Timer1.setInterval(10);
-    connect(&Timer1, &QTimer::timeout, this, &Form1::Timer1_Timer);
 }
 
 Form1::~Form1()
@@ -168,30 +149,16 @@ void Form1::buildControls()
         panelViews_[i]->move(7, 16);
     }
 
-    for (int row = 1; row <= 2; ++row) {
-        auto& buttons = row == 1 ? lbBR1 : lbBR2;
-        CaptionFrame* frame = row == 1 ? fr2 : fr5;
-        buttons[0] = new ClickLabel(QStringLiteral("[-]"), frame);
-        buttons[0]->setGeometry(239, 0, 12, 14);
-        buttons[0]->setToolTip(QStringLiteral("Decrease Intensity Factor (Right-Click for Input)"));
-        buttons[1] = new ClickLabel(QStringLiteral("[+]"), frame);
-        buttons[1]->setGeometry(251, 0, 14, 14);
-        buttons[1]->setToolTip(QStringLiteral("Increase Intensity Factor (Right-Click for Input)"));
-        for (int index = 0; index < 2; ++index) {
-            buttons[index]->setFont(plain);
-            buttons[index]->setAlignment(Qt::AlignCenter);
-            connect(buttons[index], &ClickLabel::pressed, this,
-                    [this, row, index](Qt::MouseButton button) { intensityPressed(row, index, button); });
-            connect(buttons[index], &ClickLabel::released, this, [this, row] { intensityReleased(row); });
-        }
-    }
-
     for (int n : {1, 4}) {
         panelView(n)->setAcceptsFiles(true);
         connect(panelView(n), &PanelWidget::filesDropped, this,
                 [this, n](const QStringList& paths) { DropPanelFiles(n, paths); });
     }
+    buildStatusLine(client);
+}
 
+void Form1::buildStatusLine(QWidget* client)
+{
     stb = new QWidget(client);
     stb->resize(860, StatusHeight);
     stb->setAttribute(Qt::WA_NoMousePropagation);
@@ -201,7 +168,7 @@ void Form1::buildControls()
     for (int i = 0; i < 3; ++i) {
         lbSTB[i] = new StatusText(stb);
         lbSTB[i]->setGeometry(statusLeft[i], 0, statusWidth[i], 20);
-        lbSTB[i]->setFont(plain);
+        lbSTB[i]->setFont(windowFont(false));
         lbSTB[i]->setAutoFillBackground(true);
     }
     messageField_ = std::make_unique<StatusField>(lbSTB[2]);
@@ -211,23 +178,17 @@ void Form1::buildMenus()
 {
     buildPanelMenus();
     connectSpectrumPanels();
-    mnuOpt = menuBar()->addMenu(QStringLiteral("&Options"));
-    QMenu* themes = mnuOpt->addMenu(QStringLiteral("GUI Colors"));
-    for (int i = 0; i < ThemeCount; ++i) {
-        itmOpt0[i] = themes->addAction(ThemeAt(i).caption);
-        itmOpt0[i]->setCheckable(true);
-        connect(itmOpt0[i], &QAction::triggered, this, [this, i] { settings_->itmOpt0_Click(i); });
-    }
-    QMenu* tutorial = mnuOpt->addMenu(QStringLiteral("Tutorial"));
-    const QString languages[] = {QStringLiteral("English"), QStringLiteral("Fran\u00e7ais")};
-    for (int i = 0; i < 2; ++i) {
-        itmOpt1[i] = tutorial->addAction(languages[i]);
-        itmOpt1[i]->setCheckable(true);
-        connect(itmOpt1[i], &QAction::triggered, this, [this, i] { settings_->itmOpt1_Click(i); });
-    }
-    itmOpt0[0]->setChecked(true);
-    itmOpt1[0]->setChecked(true);
-    buildOptionsItems();
+    buildOptionsMenu();
+}
+
+void Form1::setSettings(std::unique_ptr<WindowSettings> settings)
+{
+    settings_ = std::move(settings);
+}
+
+SettingsHost& Form1::settingsHost()
+{
+    return *settingsHost_;
 }
 
 void Form1::bindEngines()
@@ -269,8 +230,7 @@ void Form1::prepare()
     AutoCalculate = itmOpt[4]->isChecked();
     HelpFile = Paths.InstallFolder + QStringLiteral("Orbisk.chm");
 
-    for (QWidget* w : QList<QWidget*>{lbTAB[0], lbTAB[1], lbTAB[2], lbHIS, lbBR1[0], lbBR1[1], lbBR2[0], lbBR2[1],
-                                      imgDIM, pbLUTView_, btLUTView_, lbLUTClose})
+    for (QWidget* w : QList<QWidget*>{lbTAB[0], lbTAB[1], lbTAB[2], imgDIM})
         w->setCursor(Qt::PointingHandCursor);
     panelView(1)->setCursor(cursors(4));
     panelView(4)->setCursor(cursors(4));
@@ -372,10 +332,9 @@ void Form1::ApplyGuiColors(int32_t c0, int32_t c1, std::optional<int32_t> c2, st
         setBackground(field, c1);
         setTextColour(field, c0);
     }
-    for (ClickLabel* button : {lbBR1[0], lbBR1[1], lbBR2[0], lbBR2[1]}) button->setColours(c0, c1);
+    intensity_->setColours(c0, c1);
     setBackground(stb, c1);
-    pbh.setBackColor(c1);
-    pbh.refresh();
+    histogram_->setColours(c0, c1);
     for (int n : {2, 3, 5, 6})
         if (panel(n).tag.empty()) {
             panel(n).setBackColor(c1);
@@ -384,13 +343,9 @@ void Form1::ApplyGuiColors(int32_t c0, int32_t c1, std::optional<int32_t> c2, st
     pb3.setForeColor(c0);
     pb6.setForeColor(c0);
     for (CaptionFrame* frame : frames()) frame->setColours(c0, c1);
-    setTextColour(LHIST, c0);
-    setTextColour(lbHIS, c0);
     setBackground(centralWidget(), c0);
     setBackground(frt1, c0);
-    setBackground(frLUT, c1);
-    setTextColour(lbLUTCaption, c0);
-    setTextColour(lbLUTClose, c0);
+    selector_->setColours(c0, c1);
 }
 
 void Form1::SetFrameBorders(bool on)

@@ -7,21 +7,21 @@
 
 #include "engine/clComplexImage.h"
 #include "mainwindow/StatusText.h"
+#include "mainwindow/histogram/HistogramBox.h"
+#include "mainwindow/intensity/IntensityButtons.h"
+#include "mainwindow/selector/ColourTableSelector.h"
 #include "platform/PictureSurface.h"
 #include "platform/Services.h"
 #include "shell/AppPaths.h"
 
 #include <QMainWindow>
 #include <QStringList>
-#include <QTimer>
 
 #include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
-#include <vector>
 
-class AppSettings;
 class BatchRun;
 class CaptionFrame;
 class Form1AutomationHost;
@@ -30,12 +30,14 @@ class ScriptRecorder;
 class ClickLabel;
 class PanelWidget;
 struct OverlayCircle;
-class QLabel;
 class QMenu;
 class QAction;
 class QTemporaryDir;
 class QTextBrowser;
 class StatusField;
+class SettingsHost;
+class Form1SettingsHost;
+class WindowSettings;
 
 class Form1 : public QMainWindow {
     Q_OBJECT
@@ -54,7 +56,12 @@ public:
 
     const Services services;
     const AppPaths Paths;
-    AppSettings& settings() { return *settings_; }
+    // The settings kept between runs, given by the program's entry before
+    // the window loads (CreateMainWindow); they reach the window through
+    // settingsHost().
+    void setSettings(std::unique_ptr<WindowSettings> settings);
+    WindowSettings& settings() { return *settings_; }
+    SettingsHost& settingsHost();
 
     // --- engines and panels ---
     clComplexImage cImg1, cImg2;
@@ -74,7 +81,6 @@ public:
     std::array<int32_t, 5> GuiColor{};
     QString StartScript;   // a script named on the command line, run at start
     QString HelpFile;
-    int32_t ForeColor = 0;   // the window's drawing colour (histogram bars)
 
     // --- controls ---
     std::array<ClickLabel*, 3> lbTAB{};
@@ -82,8 +88,6 @@ public:
     QTextBrowser* ie5 = nullptr;
     QWidget* frt1 = nullptr;
     CaptionFrame *fr1 = nullptr, *fr2 = nullptr, *fr3 = nullptr, *fr4 = nullptr, *fr5 = nullptr, *fr6 = nullptr;
-    std::array<ClickLabel*, 2> lbBR1{};
-    std::array<ClickLabel*, 2> lbBR2{};
     QWidget* stb = nullptr;
     std::array<StatusText*, 3> lbSTB{};
     QMenu* mnuOpt = nullptr;
@@ -116,27 +120,6 @@ public:
     void DropPanelFiles(int panel, const QStringList& paths);
     // The folder-private file that a paste goes through.
     QString PasteFilePath();
-
-    // --- colour-scheme selector ---
-    QWidget* frLUT = nullptr;
-    QLabel* lbLUTCaption = nullptr;
-    ClickLabel* lbLUTClose = nullptr;
-    PictureSurface pbLUT{256, 70};
-    PictureSurface btLUT{16, 12};
-    void pbLUT_MouseUp(float y);
-    void btLUT_Click();
-    void ShowLutSample(PictureSurface& picture, const ColourTable& table);
-    void ApplyStoredLut(int k);
-
-    // --- intensity buttons ---
-    QTimer Timer1;
-    QString Timer1Tag;
-    void lbBR1_MouseDown(int index, Qt::MouseButton button) { intensityPressed(1, index, button); }
-    void lbBR2_MouseDown(int index, Qt::MouseButton button) { intensityPressed(2, index, button); }
-    void lbBR1_MouseUp() { intensityReleased(1); }
-    void lbBR2_MouseUp() { intensityReleased(2); }
-    void Timer1_Timer();
-    void UpdateIntensityCaptions();
 
     // --- panel menus (index = item index; separators are separator actions) ---
     QMenu *mnuImg1 = nullptr, *mnuFT1 = nullptr, *mnuNew1 = nullptr;
@@ -180,18 +163,11 @@ public:
     void DoConvolution(int target);
     void DoDeconvolution(int target);
 
-    // --- histogram ---
-    PictureSurface pbh{257, 102};
-    PanelWidget* pbhView = nullptr;
-    QLabel* LHIST = nullptr;
-    ClickLabel* lbHIS = nullptr;
-    std::vector<int32_t> Histo;
-    int16_t GrayMin = 0;
-    int16_t GrayMax = 0;
-    void getHistogram(const PictureSurface& panel);
-    static int16_t getGray(int32_t colour) { return static_cast<int16_t>(colour & 0xFF); }
-    void DrawHistogram();
-    void pbh_MouseMove(QPointF pixel);
+    // --- window subsystems ---
+    HistogramBox& histogram() { return *histogram_; }
+    ColourTableSelector& selector() { return *selector_; }
+    IntensityButtons& intensity() { return *intensity_; }
+    void UpdateIntensityCaptions() { intensity_->UpdateIntensityCaptions(); }
 
     // --- scripts, recording, batch runs, File and Scripts menus ---
     QMenu* mnuFile = nullptr;
@@ -228,11 +204,11 @@ protected:
 
 private:
     void buildControls();
+    void buildStatusLine(QWidget* client);
+    void buildSubsystems();
     void buildAutomation();
     void dropScriptOrMaskFile(int panel, const QString& name);
     void buildMenus();
-    void buildSelector();
-    void buildHistogramBox();
     void bindEngines();
     void loadDemoImages();
     void detectStartScript();
@@ -241,6 +217,7 @@ private:
     void imageMenuClicked(int row, int index);
     void spectrumMenuClicked(int row, int index);
     void reconstructionMenuClicked(int row, int index);
+    void buildOptionsMenu();
     void buildOptionsItems();
     void connectSpectrumPanels();
     // The mouse on the spectrum panels pb2 (row 1) and pb5 (row 2).
@@ -251,8 +228,6 @@ private:
     void showHistogramOf(int panel);
     // Swaps the quadrants of a panel's picture diagonally.
     void shiftHalfSize(int panel);
-    void intensityPressed(int row, int index, Qt::MouseButton button);
-    void intensityReleased(int row);
     std::array<CaptionFrame*, 6> frames() const { return {fr1, fr2, fr3, fr4, fr5, fr6}; }
 
     const QString commandLine_;
@@ -260,11 +235,13 @@ private:
     std::unique_ptr<ScriptInterpreter> interpreter_;
     std::unique_ptr<ScriptRecorder> recorder_;
     std::unique_ptr<BatchRun> batch_;
-    std::unique_ptr<AppSettings> settings_;
+    std::unique_ptr<Form1SettingsHost> settingsHost_;
+    std::unique_ptr<WindowSettings> settings_;
     std::unique_ptr<StatusField> messageField_;
+    std::unique_ptr<IntensityButtons> intensity_;
+    std::unique_ptr<HistogramBox> histogram_;
+    std::unique_ptr<ColourTableSelector> selector_;
     std::array<PanelWidget*, 6> panelViews_{};
-    PanelWidget* pbLUTView_ = nullptr;
-    PanelWidget* btLUTView_ = nullptr;
     std::unique_ptr<QTemporaryDir> pasteFolder_;
     // Where a mask drag on a spectrum panel started.
     QPointF maskDragStart_;

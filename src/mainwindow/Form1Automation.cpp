@@ -8,7 +8,7 @@
 #include "mainwindow/Form1AutomationHost.h"
 #include "platform/FileDialogs.h"
 #include "platform/ShellService.h"
-#include "shell/AppSettings.h"
+#include "mainwindow/options/WindowSettings.h"
 #include "shell/mFFTUTIL.h"
 
 #include <QAction>

@@ -3,7 +3,6 @@
 #include "mainwindow/Form1.h"
 
 #include "engine/NumericRules.h"
-#include "mainwindow/CaptionFrame.h"
 #include "platform/PanelWidget.h"
 
 void Form1::NewPanelImage(int panelNumber)
@@ -80,11 +79,4 @@ void Form1::shiftHalfSize(int panelNumber)
     mem.resize(surface.width(), surface.height());
     mem.setPicture(surface.image());
     ShiftPicture(surface.width() / 2.0f, surface.height() / 2.0f, surface);
-}
-
-void Form1::showHistogramOf(int panelNumber)
-{
-    getHistogram(panel(panelNumber));
-    const CaptionFrame* frame = frames()[panelNumber - 1];
-    pbhView->move(frame->x() + 8, frame->y() + 16);
 }

@@ -1,10 +1,12 @@
 #include "support/WindowFixture.h"
 
+#include "app/AppSettings.h"
+#include "app/MainWindow.h"
 #include "shell/UserFolders.h"
 
 Form1& WindowFixture::create(const QString& commandLine)
 {
-    form = std::make_unique<Form1>(fakes.services(), paths, commandLine);
+    form = CreateMainWindow(fakes.services(), paths, commandLine);
     return *form;
 }
 
@@ -13,4 +15,9 @@ Form1& WindowFixture::start(bool setUpFolders, const QString& commandLine)
     if (setUpFolders) SetupUserFolders(paths, fakes.prompts);
     create(commandLine).startUp();
     return *form;
+}
+
+AppSettings& WindowFixture::appSettings()
+{
+    return static_cast<AppSettings&>(form->settings());
 }

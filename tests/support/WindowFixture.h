@@ -14,6 +14,8 @@
 
 #include <memory>
 
+class AppSettings;
+
 class WindowFixture : public ::testing::Test {
 protected:
     WindowFixture()
@@ -36,9 +38,23 @@ protected:
     // first, as the program does before the window.
     Form1& start(bool setUpFolders = true, const QString& commandLine = QString());
     Form1& create(const QString& commandLine = QString());
+    // The settings object the window was created with.
+    AppSettings& appSettings();
 
     QTemporaryDir home;
     FakeServices fakes;
     AppPaths paths;
     std::unique_ptr<Form1> form;
+};
+
+// A window already started, with the messages and settings writes of its
+// start-up forgotten.
+class StartedWindowFixture : public WindowFixture {
+protected:
+    void SetUp() override
+    {
+        start();
+        fakes.prompts.messages.clear();
+        fakes.settings.writes.clear();
+    }
 };

@@ -1,6 +1,7 @@
-#include "shell/Main.h"
+#include "app/Main.h"
 
-#include "mainwindow/Form1.h"
+#include "app/MainWindow.h"
+#include "app/StartupScreenshot.h"
 #include "platform/QtClipboard.h"
 #include "platform/QtFileDialogs.h"
 #include "platform/QtPrompts.h"
@@ -8,7 +9,6 @@
 #include "platform/QtShellService.h"
 #include "shell/AppInfo.h"
 #include "shell/AppPaths.h"
-#include "shell/StartupScreenshot.h"
 #include "shell/UserFolders.h"
 
 #include <QApplication>
@@ -35,7 +35,8 @@ int Main(int argc, char** argv)
 
     QStringList arguments = QCoreApplication::arguments();
     arguments.removeFirst();
-    Form1 form(services, paths, arguments.join(QLatin1Char(' ')));
+    const std::unique_ptr<Form1> window = CreateMainWindow(services, paths, arguments.join(QLatin1Char(' ')));
+    Form1& form = *window;
     if (screenshot) screenshot->watch(&form);
     try {
         form.startUp();

@@ -1,9 +1,35 @@
 // The Options menu: recalculating both rows, Auto-Calculate, the five phase
 // and magnitude experiments and the spectrum view of both rows. Items 0 and
-// 1 are the GUI Colors and Tutorial submenus of the settings.
+// 1 are the GUI Colors and Tutorial submenus, whose choices the settings
+// object stores.
 #include "mainwindow/Form1.h"
 
+#include "mainwindow/options/WindowSettings.h"
+#include "shell/Themes.h"
+
 #include <QMenu>
+#include <QMenuBar>
+
+void Form1::buildOptionsMenu()
+{
+    mnuOpt = menuBar()->addMenu(QStringLiteral("&Options"));
+    QMenu* themes = mnuOpt->addMenu(QStringLiteral("GUI Colors"));
+    for (int i = 0; i < ThemeCount; ++i) {
+        itmOpt0[i] = themes->addAction(ThemeAt(i).caption);
+        itmOpt0[i]->setCheckable(true);
+        connect(itmOpt0[i], &QAction::triggered, this, [this, i] { settings_->itmOpt0_Click(i); });
+    }
+    QMenu* tutorial = mnuOpt->addMenu(QStringLiteral("Tutorial"));
+    const QString languages[] = {QStringLiteral("English"), QStringLiteral("Fran\u00e7ais")};
+    for (int i = 0; i < 2; ++i) {
+        itmOpt1[i] = tutorial->addAction(languages[i]);
+        itmOpt1[i]->setCheckable(true);
+        connect(itmOpt1[i], &QAction::triggered, this, [this, i] { settings_->itmOpt1_Click(i); });
+    }
+    itmOpt0[0]->setChecked(true);
+    itmOpt1[0]->setChecked(true);
+    buildOptionsItems();
+}
 
 void Form1::buildOptionsItems()
 {

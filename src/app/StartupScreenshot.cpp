@@ -1,4 +1,4 @@
-#include "shell/StartupScreenshot.h"
+#include "app/StartupScreenshot.h"
 
 #include <QApplication>
 #include <QPixmap>

@@ -1,31 +1,39 @@
 #pragma once
 // The settings kept between runs (program path, window placement, theme,
 // documentation language, spectrum colour scheme), and the two Options
-// submenus whose choices are stored: "GUI Colors" and "Tutorial".
+// submenus whose choices are stored: "GUI Colors" and "Tutorial". It reaches
+// the window only through SettingsHost.
+
+#include "mainwindow/options/WindowSettings.h"
+#include "shell/AppPaths.h"
 
 #include <QString>
 
 #include <cstdint>
 
-class Form1;
+class SettingsHost;
+class SettingsStore;
 
-class AppSettings {
+class AppSettings : public WindowSettings {
 public:
-    explicit AppSettings(Form1& form) : form_(form) {}
+    AppSettings(SettingsHost& window, SettingsStore& store, AppPaths paths)
+        : window_(window), store_(store), paths_(std::move(paths))
+    {
+    }
 
     // Applies the stored settings while the window loads; writes the
     // defaults on the first start.
-    void ReadRegistry();
+    void ReadRegistry() override;
     // Stores the window placement ("WNDO"), then the program path ("PATH").
-    void SaveRegistry();
+    void SaveRegistry() override;
     // "PATH", "GUIC" = "2", "FR" = "0", "LUT" = "0", and marks the first use.
     void WriteDefaultSettings();
 
     // Theme chosen (0..4): check mark, colours, frame borders, stored.
-    void itmOpt0_Click(int index);
+    void itmOpt0_Click(int index) override;
     // Documentation language chosen (0 English, 1 French): check mark,
     // stored, start page shown in the documentation view.
-    void itmOpt1_Click(int index);
+    void itmOpt1_Click(int index) override;
 
     int16_t ThemeIndex = 0;
     bool French = false;
@@ -34,5 +42,7 @@ private:
     void writeSetting(const char* name, const QString& text);
     QString readSetting(const char* name) const;
 
-    Form1& form_;
+    SettingsHost& window_;
+    SettingsStore& store_;
+    const AppPaths paths_;
 };

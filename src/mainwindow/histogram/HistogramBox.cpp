@@ -1,18 +1,17 @@
-// The grey-level histogram of a panel, shown as a bar chart in the floating
-// box pbh: one column per grey level, bars in percent of the highest count.
-#include "mainwindow/Form1.h"
+#include "mainwindow/histogram/HistogramBox.h"
 
 #include "engine/NumericRules.h"
 #include "mainwindow/ChildDrag.h"
 #include "mainwindow/ClickLabel.h"
+#include "mainwindow/WidgetColours.h"
 #include "mainwindow/WindowFonts.h"
 #include "platform/PanelWidget.h"
 
 #include <QLabel>
 
-void Form1::buildHistogramBox()
+HistogramBox::HistogramBox(QWidget* lab, QWidget* window)
 {
-    pbhView = new PanelWidget(pbh, false, frt1);
+    pbhView = new PanelWidget(pbh, false, lab);
     pbhView->move(490, 389);
     pbhView->hide();
     LHIST = new QLabel(pbhView);
@@ -21,14 +20,15 @@ void Form1::buildHistogramBox()
     lbHIS = new ClickLabel(QStringLiteral("[x]"), pbhView);
     lbHIS->setGeometry(pbh.width() - 20, 2, 18, 14);
     lbHIS->setToolTip(QStringLiteral("Close Histogram"));
+    lbHIS->setCursor(Qt::PointingHandCursor);
     new ChildDrag(pbhView, pbhView);
-    connect(pbhView, &PanelWidget::moved, this,
-            [this](Qt::MouseButtons, Qt::KeyboardModifiers, QPointF pixel) { pbh_MouseMove(pixel); });
-    connect(pbhView, &PanelWidget::released, this, [this] { unsetCursor(); });
-    connect(lbHIS, &ClickLabel::released, pbhView, &QWidget::hide);
+    QObject::connect(pbhView, &PanelWidget::moved, pbhView,
+                     [this](Qt::MouseButtons, Qt::KeyboardModifiers, QPointF pixel) { pbh_MouseMove(pixel); });
+    QObject::connect(pbhView, &PanelWidget::released, window, [window] { window->unsetCursor(); });
+    QObject::connect(lbHIS, &ClickLabel::released, pbhView, &QWidget::hide);
 }
 
-void Form1::getHistogram(const PictureSurface& source)
+void HistogramBox::getHistogram(const PictureSurface& source)
 {
     Histo.assign(257, 0);
     GrayMin = 255;
@@ -53,7 +53,7 @@ void Form1::getHistogram(const PictureSurface& source)
     pbhView->raise();
 }
 
-void Form1::DrawHistogram()
+void HistogramBox::DrawHistogram()
 {
     pbh.clear();
     const int h = pbh.height();
@@ -61,9 +61,23 @@ void Form1::DrawHistogram()
     pbh.refresh();
 }
 
-void Form1::pbh_MouseMove(QPointF pixel)
+void HistogramBox::pbh_MouseMove(QPointF pixel)
 {
     const float x = static_cast<float>(pixel.x()), y = static_cast<float>(pixel.y());
     pbh.toolTip = QString::fromStdString(numeric::shortestText(x) + " , " +
                                          numeric::shortestText(static_cast<float>(pbh.height()) - y) + "%");
+}
+
+void HistogramBox::showOver(const PictureSurface& panel, const QWidget& frame)
+{
+    getHistogram(panel);
+    pbhView->move(frame.x() + 8, frame.y() + 16);
+}
+
+void HistogramBox::setColours(int32_t c0, int32_t c1)
+{
+    pbh.setBackColor(c1);
+    pbh.refresh();
+    setTextColour(LHIST, c0);
+    setTextColour(lbHIS, c0);
 }

@@ -1,16 +1,13 @@
-#include "shell/AppSettings.h"
+#include "app/AppSettings.h"
 
 #include "engine/NumericRules.h"
-#include "mainwindow/Form1.h"
+#include "mainwindow/options/SettingsHost.h"
 #include "shell/Themes.h"
 #include "shell/mFFTUTIL.h"
 #include "shell/mREGISTRY.h"
 
-#include <QAction>
 #include <QDir>
 #include <QFileInfo>
-#include <QTextBrowser>
-#include <QUrl>
 
 #include <optional>
 
@@ -33,21 +30,21 @@ std::optional<int16_t> integerOf(const QString& text)
 
 void AppSettings::writeSetting(const char* name, const QString& text)
 {
-    WriteSetting(form_.services.settings, OrbiskKey, QString::fromLatin1(name), text);
+    WriteSetting(store_, OrbiskKey, QString::fromLatin1(name), text);
 }
 
 QString AppSettings::readSetting(const char* name) const
 {
-    return ReadSetting(form_.services.settings, OrbiskKey, QString::fromLatin1(name));
+    return ReadSetting(store_, OrbiskKey, QString::fromLatin1(name));
 }
 
 void AppSettings::WriteDefaultSettings()
 {
-    writeSetting("PATH", QDir::toNativeSeparators(form_.Paths.ProgramPath));
+    writeSetting("PATH", QDir::toNativeSeparators(paths_.ProgramPath));
     writeSetting("GUIC", QStringLiteral("2"));
     writeSetting("FR", QStringLiteral("0"));
     writeSetting("LUT", QStringLiteral("0"));
-    form_.FirstUse = true;
+    window_.markFirstUse();
 }
 
 void AppSettings::ReadRegistry()
@@ -63,10 +60,10 @@ void AppSettings::ReadRegistry()
             const double left = numeric::leadingNumber(words[0].toStdString()) / TwipsPerPixel;
             const double top = numeric::leadingNumber(words[1].toStdString()) / TwipsPerPixel;
             try {
-                form_.move(numeric::toLong(left), numeric::toLong(top));
+                window_.moveWindow(numeric::toLong(left), numeric::toLong(top));
             } catch (const numeric::OverflowError&) {
             }
-            form_.setWindowState(*state == 2 ? Qt::WindowMaximized
+            window_.setWindowState(*state == 2 ? Qt::WindowMaximized
                                  : *state == 1 ? Qt::WindowMinimized
                                                : Qt::WindowNoState);
         }
@@ -77,41 +74,36 @@ void AppSettings::ReadRegistry()
     ThemeIndex = theme && *theme >= 0 && *theme < ThemeCount ? *theme : DefaultTheme;
     itmOpt0_Click(ThemeIndex);
     itmOpt1_Click(integerOf(readSetting("FR")).value_or(0));
-    form_.ApplyStoredLut(integerOf(readSetting("LUT")).value_or(0));
+    window_.ApplyStoredLut(integerOf(readSetting("LUT")).value_or(0));
 }
 
 void AppSettings::SaveRegistry()
 {
-    const QRect frame = form_.frameGeometry();
-    const int state = form_.isMinimized() ? 1 : form_.isMaximized() ? 2 : 0;
+    const QRect frame = window_.frameGeometry();
+    const Qt::WindowStates shown = window_.windowState();
+    const int state = shown & Qt::WindowMinimized ? 1 : shown & Qt::WindowMaximized ? 2 : 0;
     const auto twips = [](int pixels) { return numeric::shortestText(pixels * TwipsPerPixel); };
     writeSetting("WNDO", QString::fromStdString(twips(frame.x()) + " " + twips(frame.y()) + " " +
                                                 twips(frame.width()) + " " + twips(frame.height()) + " " +
                                                 std::to_string(state)));
-    writeSetting("PATH", QDir::toNativeSeparators(form_.Paths.ProgramPath));
+    writeSetting("PATH", QDir::toNativeSeparators(paths_.ProgramPath));
 }
 
 void AppSettings::itmOpt0_Click(int index)
 {
     const Theme theme = ThemeAt(index);
-    for (QAction* item : form_.itmOpt0) item->setChecked(false);
-    form_.itmOpt0.at(index)->setChecked(true);
     ThemeIndex = static_cast<int16_t>(index);
-    const auto& c = theme.colours;
-    form_.ApplyGuiColors(c[0], c[1], c[2], c[3], c[4]);
-    form_.SetFrameBorders(theme.frameBorders);
+    window_.showTheme(index, theme);
     writeSetting("GUIC", QString::number(index));
 }
 
 void AppSettings::itmOpt1_Click(int index)
 {
     const int language = index == 1 ? 1 : 0;
-    form_.itmOpt1[1 - language]->setChecked(false);
-    form_.itmOpt1[language]->setChecked(true);
+    window_.checkLanguage(language);
     writeSetting("FR", QString::number(language));
     French = language == 1;
-    const QString page = PathIgnoringCase(form_.Paths.InstallFolder, French ? QStringLiteral("doc/fr/sommaire.htm")
+    const QString page = PathIgnoringCase(paths_.InstallFolder, French ? QStringLiteral("doc/fr/sommaire.htm")
                                                                              : QStringLiteral("doc/en/summary.htm"));
-    if (QFileInfo(page).isFile()) form_.ie5->setSource(QUrl::fromLocalFile(page));
-    else form_.ie5->clear();
+    window_.showStartPage(QFileInfo(page).isFile() ? page : QString());
 }

@@ -1,14 +1,11 @@
-// The colour-scheme selector: seven schemes as stripes of the picture pbLUT,
-// a sample of the current scheme in btLUT, the choice applied to both
-// spectra and stored.
-#include "mainwindow/Form1.h"
+#include "mainwindow/selector/ColourTableSelector.h"
 
 #include "engine/ColourBytes.h"
-#include "engine/ColourSchemes.h"
 #include "engine/NumericRules.h"
-#include "mainwindow/CaptionFrame.h"
+#include "engine/clComplexImage.h"
 #include "mainwindow/ChildDrag.h"
 #include "mainwindow/ClickLabel.h"
+#include "mainwindow/WidgetColours.h"
 #include "mainwindow/WindowFonts.h"
 #include "platform/PanelWidget.h"
 #include "shell/mREGISTRY.h"
@@ -31,9 +28,21 @@ QImage selectorPicture()
 
 } // namespace
 
-void Form1::buildSelector()
+ColourTableSelector::ColourTableSelector(QWidget* lab, QWidget* sampleFrame, clComplexImage& row1,
+                                         clComplexImage& row2, SettingsStore& settings)
+    : engines_{&row1, &row2}, settings_(settings)
 {
-    frLUT = new QWidget(frt1);
+    buildFrame(lab);
+    btLUT.toolTip = QStringLiteral("LUT Selector for FT Magnitudes");
+    btLUTView_ = new PanelWidget(btLUT, false, sampleFrame);
+    btLUTView_->move(220, 1);
+    btLUTView_->setCursor(Qt::PointingHandCursor);
+    QObject::connect(btLUTView_, &PanelWidget::released, btLUTView_, [this] { btLUT_Click(); });
+}
+
+void ColourTableSelector::buildFrame(QWidget* lab)
+{
+    frLUT = new QWidget(lab);
     frLUT->setGeometry(280, 296, 264, 96);
     frLUT->setAutoFillBackground(true);
     frLUT->hide();
@@ -43,21 +52,17 @@ void Form1::buildSelector()
     lbLUTClose = new ClickLabel(QStringLiteral(" [x] "), frLUT);
     lbLUTClose->setGeometry(frLUT->width() - 28, 2, 26, 16);
     lbLUTClose->setToolTip(QStringLiteral("Close LUT Selector"));
+    lbLUTClose->setCursor(Qt::PointingHandCursor);
     new ChildDrag(frLUT, frLUT);
 
     pbLUT.setPicture(selectorPicture());
     pbLUT.toolTip = QStringLiteral("Click to change color scheme");
     pbLUTView_ = new PanelWidget(pbLUT, false, frLUT);
     pbLUTView_->move(4, 20);
-
-    btLUT.toolTip = QStringLiteral("LUT Selector for FT Magnitudes");
-    btLUTView_ = new PanelWidget(btLUT, false, fr2);
-    btLUTView_->move(220, 1);
-
-    connect(pbLUTView_, &PanelWidget::released, this,
-            [this](Qt::MouseButton, Qt::KeyboardModifiers, QPointF pixel) { pbLUT_MouseUp(float(pixel.y())); });
-    connect(btLUTView_, &PanelWidget::released, this, &Form1::btLUT_Click);
-    connect(lbLUTClose, &ClickLabel::released, frLUT, &QWidget::hide);
+    pbLUTView_->setCursor(Qt::PointingHandCursor);
+    QObject::connect(pbLUTView_, &PanelWidget::released, pbLUTView_,
+                     [this](Qt::MouseButton, Qt::KeyboardModifiers, QPointF pixel) { pbLUT_MouseUp(float(pixel.y())); });
+    QObject::connect(lbLUTClose, &ClickLabel::released, frLUT, &QWidget::hide);
 }
 
 namespace {
@@ -75,34 +80,39 @@ ColourTable schemeTable(const PictureSurface& selector, int k)
 
 } // namespace
 
-void Form1::pbLUT_MouseUp(float y)
+void ColourTableSelector::pbLUT_MouseUp(float y)
 {
     // A release dragged off the picture chooses nothing.
     if (y < 0 || y >= pbLUT.height()) return;
     const int k = numeric::toInteger((y - 5) / 10.0);
     const ColourTable table = schemeTable(pbLUT, k);
     ShowLutSample(btLUT, table);
-    cImg1.SetLUT(1, table, false);
-    cImg2.SetLUT(1, table, false);
-    WriteSetting(services.settings, OrbiskKey, QStringLiteral("LUT"), QString::number(k));
+    for (clComplexImage* engine : engines_) engine->SetLUT(1, table, false);
+    WriteSetting(settings_, OrbiskKey, QStringLiteral("LUT"), QString::number(k));
 }
 
-void Form1::ApplyStoredLut(int k)
+void ColourTableSelector::ApplyStoredLut(int k)
 {
     const ColourTable table = schemeTable(pbLUT, k);
     ShowLutSample(btLUT, table);
-    cImg1.SetLUT(1, table, true);
-    cImg2.SetLUT(1, table, true);
+    for (clComplexImage* engine : engines_) engine->SetLUT(1, table, true);
 }
 
-void Form1::ShowLutSample(PictureSurface& picture, const ColourTable& table)
+void ColourTableSelector::ShowLutSample(PictureSurface& picture, const ColourTable& table)
 {
     for (int j = 0; j <= 15; ++j) picture.drawLine(j, 0, j, picture.height(), SwapRedBlue(table[16 * j]));
     picture.refresh();
 }
 
-void Form1::btLUT_Click()
+void ColourTableSelector::btLUT_Click()
 {
     frLUT->setVisible(!frLUT->isVisible());
     if (frLUT->isVisible()) frLUT->raise();
+}
+
+void ColourTableSelector::setColours(int32_t c0, int32_t c1)
+{
+    setBackground(frLUT, c1);
+    setTextColour(lbLUTCaption, c0);
+    setTextColour(lbLUTClose, c0);
 }

@@ -1,5 +1,5 @@
 // The orbisk program.
-#include "shell/Main.h"
+#include "app/Main.h"
 
 int main(int argc, char** argv)
 {

@@ -1,0 +1,18 @@
+// The window subsystems that Form1 owns, built over its controls, and the
+// routines of theirs that other parts of the window call by their given names.
+#include "mainwindow/Form1.h"
+
+#include "mainwindow/CaptionFrame.h"
+
+void Form1::buildSubsystems()
+{
+    intensity_ = std::make_unique<IntensityButtons>(services.prompts, IntensityRow{cImg1, *fr2, pb3},
+                                                    IntensityRow{cImg2, *fr5, pb6}, [this](int row) { DrawMasks(row); });
+    histogram_ = std::make_unique<HistogramBox>(frt1, this);
+    selector_ = std::make_unique<ColourTableSelector>(frt1, fr2, cImg1, cImg2, services.settings);
+}
+
+void Form1::showHistogramOf(int panelNumber)
+{
+    histogram_->showOver(panel(panelNumber), *frame(panelNumber));
+}

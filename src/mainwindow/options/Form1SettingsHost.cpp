@@ -1,0 +1,35 @@
+#include "mainwindow/options/Form1SettingsHost.h"
+
+#include "mainwindow/Form1.h"
+
+#include <QAction>
+#include <QTextBrowser>
+#include <QUrl>
+
+void Form1SettingsHost::markFirstUse() { form_.FirstUse = true; }
+void Form1SettingsHost::moveWindow(int x, int y) { form_.move(x, y); }
+void Form1SettingsHost::setWindowState(Qt::WindowState state) { form_.setWindowState(state); }
+QRect Form1SettingsHost::frameGeometry() const { return form_.frameGeometry(); }
+Qt::WindowStates Form1SettingsHost::windowState() const { return form_.windowState(); }
+void Form1SettingsHost::ApplyStoredLut(int k) { form_.selector().ApplyStoredLut(k); }
+
+void Form1SettingsHost::showTheme(int index, const Theme& theme)
+{
+    for (QAction* item : form_.itmOpt0) item->setChecked(false);
+    form_.itmOpt0.at(index)->setChecked(true);
+    const auto& c = theme.colours;
+    form_.ApplyGuiColors(c[0], c[1], c[2], c[3], c[4]);
+    form_.SetFrameBorders(theme.frameBorders);
+}
+
+void Form1SettingsHost::checkLanguage(int language)
+{
+    form_.itmOpt1[1 - language]->setChecked(false);
+    form_.itmOpt1[language]->setChecked(true);
+}
+
+void Form1SettingsHost::showStartPage(const QString& file)
+{
+    if (file.isEmpty()) form_.ie5->clear();
+    else form_.ie5->setSource(QUrl::fromLocalFile(file));
+}
