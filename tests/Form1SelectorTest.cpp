@@ -45,14 +45,14 @@ TEST_F(Selector, ReleasingOverAStripeChoosesItsSchemeForBothRows)
     } cases[] = {{0, 0}, {4, 0}, {9.9f, 0}, {10, 0}, {15, 1}, {24, 2}, {25, 2}, {35, 3}, {45, 4}, {54.9f, 5}, {65, 6}, {69, 6}};
     int previous = 0;
     for (const auto& c : cases) {
-        const QImage spectrumBefore = w.pb2.shown().copy();
+        const QImage spectrumBefore = w.pb2().shown().copy();
         w.pbLUT_MouseUp(c.y);
-        EXPECT_EQ(w.cImg1.lutMain(), ColourScheme(c.scheme)) << c.y;
-        EXPECT_EQ(w.cImg2.lutMain(), ColourScheme(c.scheme)) << c.y;
+        EXPECT_EQ(w.cImg1().lutMain(), ColourScheme(c.scheme)) << c.y;
+        EXPECT_EQ(w.cImg2().lutMain(), ColourScheme(c.scheme)) << c.y;
         EXPECT_EQ(storedSetting(QStringLiteral("LUT")), QString::number(c.scheme));
         for (int j = 0; j < 16; ++j) EXPECT_EQ(w.btLUT.pixel(j, 5), SwapRedBlue(ColourScheme(c.scheme)[16 * j]));
         if (c.scheme != previous) {
-            EXPECT_NE(w.pb2.shown(), spectrumBefore) << c.y;   // redrawn
+            EXPECT_NE(w.pb2().shown(), spectrumBefore) << c.y;   // redrawn
         }
         previous = c.scheme;
     }
@@ -61,14 +61,14 @@ TEST_F(Selector, ReleasingOverAStripeChoosesItsSchemeForBothRows)
     w.pbLUT_MouseUp(-3);
     w.pbLUT_MouseUp(75);
     EXPECT_TRUE(fakes.settings.writes.isEmpty());
-    EXPECT_EQ(w.cImg1.lutMain(), ColourScheme(6));
+    EXPECT_EQ(w.cImg1().lutMain(), ColourScheme(6));
 }
 
 TEST_F(Selector, ClicksOpenCloseAndChoose)
 {
     Form1& w = *form;
     ASSERT_FALSE(w.frLUT->isVisible());
-    PanelWidget* button = qobject_cast<PanelWidget*>(w.fr2->childAt(225, 5));
+    PanelWidget* button = qobject_cast<PanelWidget*>(w.fr2()->childAt(225, 5));
     ASSERT_NE(button, nullptr);
     EXPECT_EQ(button->surface().toolTip, QStringLiteral("LUT Selector for FT Magnitudes"));
     QTest::mouseClick(button, Qt::LeftButton);
@@ -79,7 +79,7 @@ TEST_F(Selector, ClicksOpenCloseAndChoose)
     ASSERT_NE(stripes, nullptr);
     EXPECT_EQ(stripes->surface().toolTip, QStringLiteral("Click to change color scheme"));
     QTest::mouseClick(stripes, Qt::LeftButton, Qt::NoModifier, QPoint(100, 37));   // stripe 3
-    EXPECT_EQ(w.cImg1.lutMain(), ColourScheme(3));
+    EXPECT_EQ(w.cImg1().lutMain(), ColourScheme(3));
 
     QTest::mouseClick(w.lbLUTClose, Qt::LeftButton);
     EXPECT_FALSE(w.frLUT->isVisible());
@@ -91,42 +91,42 @@ TEST_F(Selector, ClicksOpenCloseAndChoose)
 TEST_F(Selector, StoredSchemeIsAppliedWithoutRedrawingOrStoring)
 {
     Form1& w = *form;
-    const QImage spectrum = w.pb5.shown().copy();
+    const QImage spectrum = w.pb5().shown().copy();
     w.ApplyStoredLut(5);
-    EXPECT_EQ(w.cImg2.lutMain(), ColourScheme(5));
-    EXPECT_EQ(w.cImg2.lutCurrent(), ColourScheme(5));
-    EXPECT_EQ(w.pb5.shown(), spectrum);
+    EXPECT_EQ(w.cImg2().lutMain(), ColourScheme(5));
+    EXPECT_EQ(w.cImg2().lutCurrent(), ColourScheme(5));
+    EXPECT_EQ(w.pb5().shown(), spectrum);
     EXPECT_TRUE(fakes.settings.writes.isEmpty());
     w.ApplyStoredLut(12);   // names no stripe: the grey ramp
-    EXPECT_EQ(w.cImg1.lutMain(), ColourScheme(0));
+    EXPECT_EQ(w.cImg1().lutMain(), ColourScheme(0));
 }
 
 TEST_F(Intensity, PressingStepsTheFactorAndTheTimerRepeatsUntilRelease)
 {
     Form1& w = *form;
-    ASSERT_TRUE(w.cImg1.sqrtScale());
+    ASSERT_TRUE(w.cImg1().sqrtScale());
     QTest::mousePress(w.lbBR1[1], Qt::LeftButton);
-    EXPECT_FLOAT_EQ(w.cImg1.sqrtFactor(), 1.11f);
-    EXPECT_FLOAT_EQ(w.cImg2.sqrtFactor(), 1.0f);
+    EXPECT_FLOAT_EQ(w.cImg1().sqrtFactor(), 1.11f);
+    EXPECT_FLOAT_EQ(w.cImg2().sqrtFactor(), 1.0f);
     EXPECT_TRUE(w.Timer1.isActive());
     EXPECT_EQ(w.Timer1.interval(), 10);
     EXPECT_EQ(w.Timer1Tag, QStringLiteral("2"));
-    EXPECT_EQ(w.fr2->tag, "+-");
-    EXPECT_EQ(w.fr2->caption(), QStringLiteral("Intensity Factor: 1.11 (sqrt)"));
-    EXPECT_EQ(w.fr5->caption(), QStringLiteral("Intensity Factor: 1.00 (sqrt)"));
+    EXPECT_EQ(w.fr2()->tag, "+-");
+    EXPECT_EQ(w.fr2()->caption(), QStringLiteral("Intensity Factor: 1.11 (sqrt)"));
+    EXPECT_EQ(w.fr5()->caption(), QStringLiteral("Intensity Factor: 1.00 (sqrt)"));
     w.Timer1_Timer();
-    EXPECT_FLOAT_EQ(w.cImg1.sqrtFactor(), 1.11f * 1.11f);
-    EXPECT_EQ(w.fr2->caption(), QStringLiteral("Intensity Factor: 1.23 (sqrt)"));
+    EXPECT_FLOAT_EQ(w.cImg1().sqrtFactor(), 1.11f * 1.11f);
+    EXPECT_EQ(w.fr2()->caption(), QStringLiteral("Intensity Factor: 1.23 (sqrt)"));
 
     QTest::mouseRelease(w.lbBR1[1], Qt::LeftButton);
     EXPECT_FALSE(w.Timer1.isActive());
     EXPECT_TRUE(w.Timer1Tag.isEmpty());
-    EXPECT_EQ(w.fr2->caption(), QStringLiteral("Fourier Transform"));
-    EXPECT_EQ(w.fr5->caption(), QStringLiteral("Fourier Transform"));
-    EXPECT_TRUE(w.fr2->tag.empty());
-    EXPECT_TRUE(w.fr5->tag.empty());
+    EXPECT_EQ(w.fr2()->caption(), QStringLiteral("Fourier Transform"));
+    EXPECT_EQ(w.fr5()->caption(), QStringLiteral("Fourier Transform"));
+    EXPECT_TRUE(w.fr2()->tag.empty());
+    EXPECT_TRUE(w.fr5()->tag.empty());
     w.Timer1_Timer();   // a late tick with no button held changes nothing
-    EXPECT_FLOAT_EQ(w.cImg1.sqrtFactor(), 1.11f * 1.11f);
+    EXPECT_FLOAT_EQ(w.cImg1().sqrtFactor(), 1.11f * 1.11f);
 }
 
 TEST_F(Intensity, EachButtonStepsItsOwnRow)
@@ -143,22 +143,22 @@ TEST_F(Intensity, EachButtonStepsItsOwnRow)
         {2, 1, "4", 1.0f, 1.11f},
     };
     for (const auto& c : cases) {
-        w.cImg1.setIntFac(1);
-        w.cImg2.setIntFac(1);
+        w.cImg1().setIntFac(1);
+        w.cImg2().setIntFac(1);
         if (c.row == 1) w.lbBR1_MouseDown(c.index, Qt::LeftButton);
         else w.lbBR2_MouseDown(c.index, Qt::LeftButton);
         EXPECT_EQ(w.Timer1Tag, QString::fromLatin1(c.tag));
-        EXPECT_FLOAT_EQ(w.cImg1.sqrtFactor(), c.factor1) << c.tag;
-        EXPECT_FLOAT_EQ(w.cImg2.sqrtFactor(), c.factor2) << c.tag;
-        EXPECT_EQ((c.row == 1 ? w.fr2 : w.fr5)->tag, "+-");
+        EXPECT_FLOAT_EQ(w.cImg1().sqrtFactor(), c.factor1) << c.tag;
+        EXPECT_FLOAT_EQ(w.cImg2().sqrtFactor(), c.factor2) << c.tag;
+        EXPECT_EQ((c.row == 1 ? w.fr2() : w.fr5())->tag, "+-");
         if (c.row == 1) w.lbBR1_MouseUp();
         else w.lbBR2_MouseUp();
     }
     // The linear scale steps the linear factor.
-    w.cImg2.SetScale(0);
+    w.cImg2().SetScale(0);
     w.lbBR2_MouseDown(1, Qt::MiddleButton);
-    EXPECT_NEAR(w.cImg2.linearFactor(), 111.0f, 1e-3f);
-    EXPECT_EQ(w.fr5->caption(), QStringLiteral("Intensity Factor: 111.0 (linear)"));
+    EXPECT_NEAR(w.cImg2().linearFactor(), 111.0f, 1e-3f);
+    EXPECT_EQ(w.fr5()->caption(), QStringLiteral("Intensity Factor: 111.0 (linear)"));
     w.lbBR2_MouseUp();
 }
 
@@ -181,46 +181,46 @@ TEST_F(Intensity, RightButtonAsksForTheFactor)
         fakes.prompts.typed.push_back(c.typed);
         QTest::mousePress(w.lbBR2[0], Qt::RightButton);
         QTest::mouseRelease(w.lbBR2[0], Qt::RightButton);
-        EXPECT_FLOAT_EQ(w.cImg2.sqrtFactor(), c.factor) << (c.typed ? c.typed->toStdString() : "cancel");
+        EXPECT_FLOAT_EQ(w.cImg2().sqrtFactor(), c.factor) << (c.typed ? c.typed->toStdString() : "cancel");
     }
     ASSERT_EQ(fakes.prompts.inputs.size(), std::size(cases));
     EXPECT_EQ(fakes.prompts.inputs[0].title, QStringLiteral("Adjust FT Brightness"));
     EXPECT_EQ(fakes.prompts.inputs[0].prompt, QStringLiteral("Enter new Intensity Factor\n\nCurrent value = 1.00 (sqrt)"));
     EXPECT_EQ(fakes.prompts.inputs[1].prompt, QStringLiteral("Enter new Intensity Factor\n\nCurrent value = 2.50 (sqrt)"));
     EXPECT_FALSE(w.Timer1.isActive());
-    EXPECT_FLOAT_EQ(w.cImg1.sqrtFactor(), 1.0f);
+    EXPECT_FLOAT_EQ(w.cImg1().sqrtFactor(), 1.0f);
 }
 
 TEST_F(Intensity, ReleaseRedrawsAReliefButNotAReconstruction)
 {
     Form1& w = *form;
-    w.cImg1.draw3DFT();
-    ASSERT_EQ(w.pb3.tag, "3D");
-    const QImage relief = w.pb3.shown().copy();
-    const QImage reconstruction = w.pb6.shown().copy();
+    w.cImg1().draw3DFT();
+    ASSERT_EQ(w.pb3().tag, "3D");
+    const QImage relief = w.pb3().shown().copy();
+    const QImage reconstruction = w.pb6().shown().copy();
     w.lbBR1_MouseDown(1, Qt::LeftButton);
     w.lbBR2_MouseDown(1, Qt::LeftButton);
-    EXPECT_EQ(w.pb3.shown(), relief);   // not while held
+    EXPECT_EQ(w.pb3().shown(), relief);   // not while held
     w.lbBR1_MouseUp();
-    EXPECT_NE(w.pb3.shown(), relief);
-    EXPECT_EQ(w.pb3.tag, "3D");
+    EXPECT_NE(w.pb3().shown(), relief);
+    EXPECT_EQ(w.pb3().tag, "3D");
     w.lbBR2_MouseUp();
-    EXPECT_EQ(w.pb6.shown(), reconstruction);
-    EXPECT_EQ(w.pb6.tag, "!");
+    EXPECT_EQ(w.pb6().shown(), reconstruction);
+    EXPECT_EQ(w.pb6().tag, "!");
 }
 
 TEST_F(Histogram, CountsGreyLevelsInPercentOfTheHighestBar)
 {
     Form1& w = *form;
-    paintLevels(w.pb1, [](int, int) { return 128; });
-    w.getHistogram(w.pb1);
+    paintLevels(w.pb1(), [](int, int) { return 128; });
+    w.getHistogram(w.pb1());
     EXPECT_EQ(w.LHIST->text(), QStringLiteral("grayrange: 128 to 128"));
     EXPECT_EQ(w.Histo.size(), 257u);
     for (int g = 0; g < 256; ++g) EXPECT_EQ(w.Histo[g], g == 128 ? 100 : 0) << g;
     EXPECT_TRUE(w.pbhView->isVisible());
 
-    paintLevels(w.pb4, [](int x, int) { return x < 128 ? 0 : 255; });
-    w.getHistogram(w.pb4);
+    paintLevels(w.pb4(), [](int x, int) { return x < 128 ? 0 : 255; });
+    w.getHistogram(w.pb4());
     EXPECT_EQ(w.LHIST->text(), QStringLiteral("grayrange: 0 to 255"));
     EXPECT_EQ(w.Histo[0], 100);
     EXPECT_EQ(w.Histo[255], 100);
@@ -234,14 +234,14 @@ TEST_F(Histogram, BarsRoundHalvesToEven)
     // 400 pixels of grey 3 are the peak; 2 of grey 20 give 0.5 %, 6 of grey
     // 30 give 1.5 %; the rest spread thinly over other levels.
     int n = 0;
-    paintLevels(w.pb1, [&n](int, int) {
+    paintLevels(w.pb1(), [&n](int, int) {
         const int i = n++;
         if (i < 400) return 3;
         if (i < 402) return 20;
         if (i < 408) return 30;
         return 40 + (i - 408) % 216;   // 301 or 302 each
     });
-    w.getHistogram(w.pb1);
+    w.getHistogram(w.pb1());
     EXPECT_EQ(w.Histo[3], 100);
     EXPECT_EQ(w.Histo[20], 0);
     EXPECT_EQ(w.Histo[30], 2);
@@ -253,8 +253,8 @@ TEST_F(Histogram, BarsRoundHalvesToEven)
 TEST_F(Histogram, ChartDrawsBarsFromTheBottomAndTellsTheValueUnderThePointer)
 {
     Form1& w = *form;
-    paintLevels(w.pb2, [](int x, int) { return x < 64 ? 50 : 200; });   // 1:3
-    w.getHistogram(w.pb2);
+    paintLevels(w.pb2(), [](int x, int) { return x < 64 ? 50 : 200; });   // 1:3
+    w.getHistogram(w.pb2());
     const int32_t bar = w.ForeColor, background = w.pbh.backColor();
     ASSERT_NE(bar, background);
     EXPECT_EQ(w.pbh.pixel(200, 101), bar);
@@ -274,7 +274,7 @@ TEST_F(Histogram, ChartDrawsBarsFromTheBottomAndTellsTheValueUnderThePointer)
 TEST_F(Histogram, BoxAndSelectorAreDraggedByTheirBody)
 {
     Form1& w = *form;
-    w.getHistogram(w.pb1);
+    w.getHistogram(w.pb1());
     const QPoint start = w.pbhView->pos();
     QTest::mousePress(w.pbhView, Qt::LeftButton, Qt::NoModifier, QPoint(100, 50));
     QTest::mouseMove(w.pbhView, QPoint(60, 70));

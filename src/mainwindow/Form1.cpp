@@ -8,13 +8,13 @@
 #include "automation/ScriptRecorder.h"
 #include "mainwindow/Form1AutomationHost.h"
 
-#include "engine/NumericRules.h"
 #include "mainwindow/CaptionFrame.h"
 #include "mainwindow/ClickLabel.h"
 #include "mainwindow/Cursors.h"
 #include "mainwindow/StatusField.h"
 #include "mainwindow/StatusText.h"
 #include "mainwindow/WindowFonts.h"
+#include "mainwindow/tools/FilterTools.h"
 #include "platform/PanelWidget.h"
 #include "platform/Prompts.h"
 #include "shell/AppInfo.h"
@@ -95,8 +95,7 @@ Form1::Form1(Services services, AppPaths paths, QString commandLine, QWidget* pa
     callbacks.errorMessage = [this](const std::string& text) {
         this->services.prompts.messageBox(QString::fromStdString(text), AppTitle);
     };
-    cImg1.SetCallbacks(callbacks);
-    cImg2.SetCallbacks(callbacks);
+    for (Row& row : rows_) row.engine.SetCallbacks(callbacks);
 
     Timer1.setInterval(10);
     connect(&Timer1, &QTimer::timeout, this, &Form1::Timer1_Timer);
@@ -109,17 +108,36 @@ Form1::~Form1()
     delete centralWidget();
 }
 
+namespace {
+
+// The place in its row of panel 1..6.
+Row::Place placeOf(int number)
+{
+    if (number < 1 || number > 6) throw std::out_of_range("Subscript out of range");
+    return static_cast<Row::Place>((number - 1) % 3);
+}
+
+} // namespace
+
 PictureSurface& Form1::panel(int number)
 {
-    switch (number) {
-    case 1: return pb1;
-    case 2: return pb2;
-    case 3: return pb3;
-    case 4: return pb4;
-    case 5: return pb5;
-    case 6: return pb6;
-    default: throw std::out_of_range("Subscript out of range");
-    }
+    return rowOf(number).surface(placeOf(number));
+}
+
+PanelWidget* Form1::panelView(int number)
+{
+    return rowOf(number).view(placeOf(number));
+}
+
+CaptionFrame* Form1::frame(int number)
+{
+    return rowOf(number).frame(placeOf(number));
+}
+
+std::array<CaptionFrame*, 6> Form1::frames() const
+{
+    const auto& [top, bottom] = rows_;
+    return {top.frames[0], top.frames[1], top.frames[2], bottom.frames[0], bottom.frames[1], bottom.frames[2]};
 }
 
 void Form1::buildControls()
@@ -153,24 +171,11 @@ void Form1::buildControls()
     frt1->setAttribute(Qt::WA_NoMousePropagation);
     setBackground(frt1, 0xFFC0C0);
 
-    const char* const captions[] = {"Original Image", "Fourier Transform", "Reconstruction"};
-    CaptionFrame** frameSlots[] = {&fr1, &fr2, &fr3, &fr4, &fr5, &fr6};
-    PictureSurface* surfaces[] = {&pb1, &pb2, &pb3, &pb4, &pb5, &pb6};
-    for (int i = 0; i < 6; ++i) {
-        CaptionFrame* frame = new CaptionFrame(QString::fromLatin1(captions[i % 3]), frt1);
-        frame->setGeometry(275 * (i % 3), 287 * (i / 3), 273, 282);
-        frame->setFont(bold);
-        frame->setColours(0xFFC0C0, 0);
-        *frameSlots[i] = frame;
-        const bool source = i % 3 == 0;
-        surfaces[i]->setBackColor(source ? 0 : 0x400000);
-        panelViews_[i] = new PanelWidget(*surfaces[i], true, frame);
-        panelViews_[i]->move(7, 16);
-    }
+    for (Row& row : rows_) row.buildPanels(frt1, bold);
 
     for (int row = 1; row <= 2; ++row) {
         auto& buttons = row == 1 ? lbBR1 : lbBR2;
-        CaptionFrame* frame = row == 1 ? fr2 : fr5;
+        CaptionFrame* frame = row == 1 ? fr2() : fr5();
         buttons[0] = new ClickLabel(QStringLiteral("[-]"), frame);
         buttons[0]->setGeometry(239, 0, 12, 14);
         buttons[0]->setToolTip(QStringLiteral("Decrease Intensity Factor (Right-Click for Input)"));
@@ -210,7 +215,6 @@ void Form1::buildControls()
 void Form1::buildMenus()
 {
     buildPanelMenus();
-    connectSpectrumPanels();
     mnuOpt = menuBar()->addMenu(QStringLiteral("&Options"));
     QMenu* themes = mnuOpt->addMenu(QStringLiteral("GUI Colors"));
     for (int i = 0; i < ThemeCount; ++i) {
@@ -232,12 +236,7 @@ void Form1::buildMenus()
 
 void Form1::bindEngines()
 {
-    cImg1.SetMessageLabel(messageField_.get());
-    cImg1.SetCanvas(&pb1, &pb2, &pb3, 1);
-    cImg1.SetDimensionFFT(256);
-    cImg2.SetMessageLabel(messageField_.get());
-    cImg2.SetCanvas(&pb4, &pb5, &pb6, 2);
-    cImg2.SetDimensionFFT(256);
+    for (Row& row : rows_) row.bindEngine(messageField_.get());
 }
 
 void Form1::startUp()
@@ -292,14 +291,12 @@ void Form1::loadDemoImages()
     // status line says why.
     QStringList problems;
     const QString names[] = {QStringLiteral("Pellam-Image1.jpg"), QStringLiteral("Pellam-Image2.jpg")};
-    clComplexImage* engines[] = {&cImg1, &cImg2};
     for (int i = 0; i < 2; ++i) try {
-            engines[i]->LoadImageFile((Paths.ImageFolder + names[i]).toStdString());
+            rows_[i].engine.LoadImageFile((Paths.ImageFolder + names[i]).toStdString());
         } catch (const std::exception& e) {
             problems.append(QString::fromStdString(e.what()));
         }
-    cImg1.CalculateAll();
-    cImg2.CalculateAll();
+    for (Row& row : rows_) row.engine.CalculateAll();
     if (!problems.isEmpty()) SetStatusText(2, problems.join(QStringLiteral("; ")));
 }
 
@@ -330,8 +327,7 @@ void Form1::ShowPositionText(int x, int y, const QString& text)
 
 void Form1::ClearRowTags(int panelNumber)
 {
-    const int first = panelNumber >= 4 ? 4 : 1;
-    for (int n = first; n < first + 3; ++n) panel(n).tag.clear();
+    rowOf(panelNumber).clearTags();
 }
 
 void Form1::DrawLineTo(float x, float y, PictureSurface& surface)
@@ -348,14 +344,8 @@ void Form1::SetFilterRadius(float r)
 
 void Form1::SetRowFilterRadius(int row, float r)
 {
-    PanelWidget* view = panelView(row == 0 ? 2 : 5);
-    clComplexImage& engine = row == 0 ? cImg1 : cImg2;
-    float width = r + r;
-    if (numeric::toInteger(width) % 2 == 0) width += 1;
-    const float left = 255.0f / 2 - r;
-    view->circle.bounds = QRectF(left, left, width, width);
-    view->update();
-    engine.SetFilterRad(width / 2);
+    // Row 0 is the top row, any other value the bottom one.
+    rowOf(row == 0 ? 1 : 4).setFilterRadius(r);
 }
 
 void Form1::ApplyGuiColors(int32_t c0, int32_t c1, std::optional<int32_t> c2, std::optional<int32_t> c3,
@@ -381,8 +371,8 @@ void Form1::ApplyGuiColors(int32_t c0, int32_t c1, std::optional<int32_t> c2, st
             panel(n).setBackColor(c1);
             panel(n).refresh();
         }
-    pb3.setForeColor(c0);
-    pb6.setForeColor(c0);
+    pb3().setForeColor(c0);
+    pb6().setForeColor(c0);
     for (CaptionFrame* frame : frames()) frame->setColours(c0, c1);
     setTextColour(LHIST, c0);
     setTextColour(lbHIS, c0);
@@ -400,16 +390,7 @@ void Form1::SetFrameBorders(bool on)
 
 void Form1::DrawMasks(int /*row*/)
 {
-    for (clComplexImage* engine : {&cImg1, &cImg2}) {
-        if (!engine->FilterCustom || !engine->ftPanel()) continue;
-        PictureSurface& spectrum = *engine->ftPanel();
-        for (int k = 0; k < engine->MaskCount; ++k) {
-            double rect[4];
-            engine->GetMask(k, rect);
-            spectrum.drawRectangle(rect[0], rect[1], rect[2], rect[3], 0xFF0000);
-        }
-        spectrum.refresh();
-    }
+    for (Row& row : rows_) drawMaskOutlines(row);
 }
 
 void Form1::closeEvent(QCloseEvent* event)

@@ -51,7 +51,7 @@ void Form1::buildSelector()
     pbLUTView_->move(4, 20);
 
     btLUT.toolTip = QStringLiteral("LUT Selector for FT Magnitudes");
-    btLUTView_ = new PanelWidget(btLUT, false, fr2);
+    btLUTView_ = new PanelWidget(btLUT, false, fr2());
     btLUTView_->move(220, 1);
 
     connect(pbLUTView_, &PanelWidget::released, this,
@@ -82,8 +82,8 @@ void Form1::pbLUT_MouseUp(float y)
     const int k = numeric::toInteger((y - 5) / 10.0);
     const ColourTable table = schemeTable(pbLUT, k);
     ShowLutSample(btLUT, table);
-    cImg1.SetLUT(1, table, false);
-    cImg2.SetLUT(1, table, false);
+    cImg1().SetLUT(1, table, false);
+    cImg2().SetLUT(1, table, false);
     WriteSetting(services.settings, OrbiskKey, QStringLiteral("LUT"), QString::number(k));
 }
 
@@ -91,8 +91,8 @@ void Form1::ApplyStoredLut(int k)
 {
     const ColourTable table = schemeTable(pbLUT, k);
     ShowLutSample(btLUT, table);
-    cImg1.SetLUT(1, table, true);
-    cImg2.SetLUT(1, table, true);
+    cImg1().SetLUT(1, table, true);
+    cImg2().SetLUT(1, table, true);
 }
 
 void Form1::ShowLutSample(PictureSurface& picture, const ColourTable& table)
