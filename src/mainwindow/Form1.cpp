@@ -14,7 +14,6 @@
 #include "mainwindow/StatusField.h"
 #include "mainwindow/StatusText.h"
 #include "mainwindow/WindowFonts.h"
-#include "mainwindow/tools/FilterTools.h"
 #include "platform/PanelWidget.h"
 #include "platform/Prompts.h"
 #include "shell/AppInfo.h"
@@ -108,38 +107,6 @@ Form1::~Form1()
     delete centralWidget();
 }
 
-namespace {
-
-// The place in its row of panel 1..6.
-Row::Place placeOf(int number)
-{
-    if (number < 1 || number > 6) throw std::out_of_range("Subscript out of range");
-    return static_cast<Row::Place>((number - 1) % 3);
-}
-
-} // namespace
-
-PictureSurface& Form1::panel(int number)
-{
-    return rowOf(number).surface(placeOf(number));
-}
-
-PanelWidget* Form1::panelView(int number)
-{
-    return rowOf(number).view(placeOf(number));
-}
-
-CaptionFrame* Form1::frame(int number)
-{
-    return rowOf(number).frame(placeOf(number));
-}
-
-std::array<CaptionFrame*, 6> Form1::frames() const
-{
-    const auto& [top, bottom] = rows_;
-    return {top.frames[0], top.frames[1], top.frames[2], bottom.frames[0], bottom.frames[1], bottom.frames[2]};
-}
-
 void Form1::buildControls()
 {
     auto* client = new QWidget(this);
@@ -171,7 +138,14 @@ void Form1::buildControls()
     frt1->setAttribute(Qt::WA_NoMousePropagation);
     setBackground(frt1, 0xFFC0C0);
 
-    for (Row& row : rows_) row.buildPanels(frt1, bold);
+    for (Row& row : rows_) {
+        row.buildPanels(frt1, bold);
+        // Files dropped on a source panel load into its row.
+        PanelWidget* source = row.view(Row::Source);
+        source->setAcceptsFiles(true);
+        connect(source, &PanelWidget::filesDropped, this,
+                [this, &row](const QStringList& paths) { DropPanelFiles(row.panelNumber(Row::Source), paths); });
+    }
 
     for (int row = 1; row <= 2; ++row) {
         auto& buttons = row == 1 ? lbBR1 : lbBR2;
@@ -191,12 +165,11 @@ void Form1::buildControls()
         }
     }
 
-    for (int n : {1, 4}) {
-        panelView(n)->setAcceptsFiles(true);
-        connect(panelView(n), &PanelWidget::filesDropped, this,
-                [this, n](const QStringList& paths) { DropPanelFiles(n, paths); });
-    }
+    buildStatusLine(client, plain);
+}
 
+void Form1::buildStatusLine(QWidget* client, const QFont& font)
+{
     stb = new QWidget(client);
     stb->resize(860, StatusHeight);
     stb->setAttribute(Qt::WA_NoMousePropagation);
@@ -206,7 +179,7 @@ void Form1::buildControls()
     for (int i = 0; i < 3; ++i) {
         lbSTB[i] = new StatusText(stb);
         lbSTB[i]->setGeometry(statusLeft[i], 0, statusWidth[i], 20);
-        lbSTB[i]->setFont(plain);
+        lbSTB[i]->setFont(font);
         lbSTB[i]->setAutoFillBackground(true);
     }
     messageField_ = std::make_unique<StatusField>(lbSTB[2]);
@@ -325,27 +298,10 @@ void Form1::ShowPositionText(int x, int y, const QString& text)
     lbSTB[1]->setText(QStringLiteral("[%1,%2] %3").arg(x).arg(y).arg(text));
 }
 
-void Form1::ClearRowTags(int panelNumber)
-{
-    rowOf(panelNumber).clearTags();
-}
-
 void Form1::DrawLineTo(float x, float y, PictureSurface& surface)
 {
     surface.drawLine(LastX, LastY, x, y);
     surface.refresh();
-}
-
-void Form1::SetFilterRadius(float r)
-{
-    SetRowFilterRadius(0, r);
-    SetRowFilterRadius(1, r);
-}
-
-void Form1::SetRowFilterRadius(int row, float r)
-{
-    // Row 0 is the top row, any other value the bottom one.
-    rowOf(row == 0 ? 1 : 4).setFilterRadius(r);
 }
 
 void Form1::ApplyGuiColors(int32_t c0, int32_t c1, std::optional<int32_t> c2, std::optional<int32_t> c3,
@@ -386,11 +342,6 @@ void Form1::ApplyGuiColors(int32_t c0, int32_t c1, std::optional<int32_t> c2, st
 void Form1::SetFrameBorders(bool on)
 {
     for (CaptionFrame* frame : frames()) frame->setBorder(on);
-}
-
-void Form1::DrawMasks(int /*row*/)
-{
-    for (Row& row : rows_) drawMaskOutlines(row);
 }
 
 void Form1::closeEvent(QCloseEvent* event)

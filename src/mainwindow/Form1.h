@@ -252,6 +252,7 @@ protected:
 
 private:
     void buildControls();
+    void buildStatusLine(QWidget* client, const QFont& font);
     void buildAutomation();
     void dropScriptOrMaskFile(Row& row, const QString& name);
     void buildMenus();
@@ -262,6 +263,7 @@ private:
     void detectStartScript();
     void buildPanelMenus();
     void chooseFilter(Row& row, SpectrumItem item);
+    void invertFromMenu(QAction* item, int panel);
     void buildOptionsItems();
     void selectFilter(Row& row, int kind);
     void loadIntoRow(Row& row, QString path);

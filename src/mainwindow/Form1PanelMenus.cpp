@@ -26,7 +26,6 @@ void Form1::imageMenuClicked(Row& row, ImageItem item)
 {
     QCoreApplication::processEvents();
     const int source = row.panelNumber(Row::Source);
-    QAction* invert = row.menus.imageItems[ImageItem::Invert];
     switch (item) {
     case ImageItem::Reload: ReloadPanelImage(source); break;
     case ImageItem::Load: LoadPanelImage(source, QString()); break;
@@ -34,10 +33,7 @@ void Form1::imageMenuClicked(Row& row, ImageItem item)
     case ImageItem::Copy: CopyPanelImage(source); break;
     case ImageItem::Save: SavePanelImage(source, QString()); break;
     case ImageItem::Paste: PastePanelImage(source); break;
-    case ImageItem::Invert:
-        invert->setChecked(!invert->isChecked());
-        SetPanelInvert(source, invert->isChecked());
-        break;
+    case ImageItem::Invert: invertFromMenu(row.menus.imageItems[item], source); break;
     case ImageItem::Histogram: showHistogramOf(source); break;
     case ImageItem::Convolution: DoConvolution(source); break;
     case ImageItem::Deconvolution: DoDeconvolution(source); break;
@@ -56,8 +52,6 @@ void Form1::spectrumMenuClicked(Row& row, SpectrumItem item)
         items[SpectrumItem::LinearScale]->setChecked(item == SpectrumItem::LinearScale);
         items[SpectrumItem::SqrtScale]->setChecked(item == SpectrumItem::SqrtScale);
     }
-    QAction* invert = items[SpectrumItem::Invert];
-    if (item == SpectrumItem::Invert) invert->setChecked(!invert->isChecked());
 
     switch (item) {
     case SpectrumItem::Transform:
@@ -66,7 +60,7 @@ void Form1::spectrumMenuClicked(Row& row, SpectrumItem item)
         break;
     case SpectrumItem::Copy: CopyPanelImage(spectrumPanel); break;
     case SpectrumItem::Save: SavePanelImage(spectrumPanel, QString()); break;
-    case SpectrumItem::Invert: SetPanelInvert(spectrumPanel, invert->isChecked()); break;
+    case SpectrumItem::Invert: invertFromMenu(items[item], spectrumPanel); break;
     case SpectrumItem::NoFilter:
     case SpectrumItem::LowPass:
     case SpectrumItem::HighPass:
@@ -100,18 +94,21 @@ void Form1::reconstructionMenuClicked(Row& row, ReconstructionItem item)
 {
     QCoreApplication::processEvents();
     const int reconstruction = row.panelNumber(Row::Reconstruction);
-    QAction* invert = row.menus.reconstructionItems[ReconstructionItem::Invert];
     switch (item) {
     case ReconstructionItem::InverseTransform: row.engine.runFOURN(0, 0); break;
     case ReconstructionItem::Copy: CopyPanelImage(reconstruction); break;
     case ReconstructionItem::Save: SavePanelImage(reconstruction, QString()); break;
-    case ReconstructionItem::Invert:
-        invert->setChecked(!invert->isChecked());
-        SetPanelInvert(reconstruction, invert->isChecked());
-        break;
+    case ReconstructionItem::Invert: invertFromMenu(row.menus.reconstructionItems[item], reconstruction); break;
     case ReconstructionItem::Histogram: showHistogramOf(reconstruction); break;
     case ReconstructionItem::ShiftHalf: shiftHalfSize(reconstruction); break;
     case ReconstructionItem::ViewSurface: row.engine.draw3DFT(); break;
     default: break;
     }
+}
+
+// "Invert Image" of any panel menu: the mark toggled, the panel inverted to match.
+void Form1::invertFromMenu(QAction* item, int panelNumber)
+{
+    item->setChecked(!item->isChecked());
+    SetPanelInvert(panelNumber, item->isChecked());
 }
