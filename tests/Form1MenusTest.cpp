@@ -86,7 +86,8 @@ TEST_F(Menus, MenuBarHoldsBothRowsBetweenDividersBeforeTheOptions)
     }
     EXPECT_EQ(titles, QStringList({"|", "Image", "FT", "iFT", "|", "Image", "FT", "iFT", "|", "&Options"}));
     ASSERT_EQ(entries.size(), 10);
-    QMenu* menus[] = {form->mnuImg1(), form->mnuFT1(), form->mnuNew1(), form->mnuImg2(), form->mnuFT2(), form->mnuNew2()};
+    QMenu* menus[] = {form->mnuImg1(), form->mnuFT1(), form->mnuNew1(),
+                      form->mnuImg2(), form->mnuFT2(), form->mnuNew2()};
     for (int k = 0; k < 6; ++k) EXPECT_EQ(entries[1 + k + k / 3]->menu(), menus[k]) << k;
 }
 
@@ -115,9 +116,8 @@ TEST_F(Menus, ItemsCaptionsMarksAndHiddenItemsAreTheSameInBothRows)
         EXPECT_EQ(indexesWhere(ift, &QAction::isChecked), std::set<R>{});
         EXPECT_EQ(indexesWhere(drawing, &QAction::isChecked), std::set<D>{D::Freehand});
         EXPECT_EQ(indexesWhere(img, &QAction::isCheckable), std::set<I>{I::Invert});
-        EXPECT_EQ(indexesWhere(ft, &QAction::isCheckable),
-                  (std::set<S>{S::Invert, S::NoFilter, S::LowPass, S::HighPass, S::CustomMasks, S::LinearScale,
-                               S::SqrtScale}));
+        EXPECT_EQ(indexesWhere(ft, &QAction::isCheckable), (std::set<S>{S::Invert, S::NoFilter, S::LowPass, S::HighPass,
+                                                                        S::CustomMasks, S::LinearScale, S::SqrtScale}));
 
         EXPECT_EQ(hiddenIndexes(img), std::set<I>{I::Deconvolution});
         EXPECT_EQ(hiddenIndexes(ft), (std::set<S>{S::Print, S::Histogram}));
@@ -139,7 +139,8 @@ TEST_F(Menus, ChoosingAnItemRunsItsHandlerOnceWithItsMark)
 
 TEST_F(Menus, RightButtonOpensThePanelsMenuAtTheMouse)
 {
-    QMenu* expected[] = {form->mnuImg1(), form->mnuFT1(), form->mnuNew1(), form->mnuImg2(), form->mnuFT2(), form->mnuNew2()};
+    QMenu* expected[] = {form->mnuImg1(), form->mnuFT1(), form->mnuNew1(),
+                         form->mnuImg2(), form->mnuFT2(), form->mnuNew2()};
     for (int n = 1; n <= 6; ++n) {
         SCOPED_TRACE(n);
         PanelWidget* view = form->panelView(n);
@@ -197,7 +198,8 @@ TEST_F(Menus, LeavingCustomMasksForLowPassRedrawsTheSpectrumAndRecomputes)
     EXPECT_FALSE(w.cImg1().FilterCustom);
     EXPECT_TRUE(w.cImg1().FilterLowPass);
     EXPECT_EQ(w.cImg1().MaskCount, 0);
-    EXPECT_EQ(indexesWhere(w.mnuFT1a(), &QAction::isChecked), (std::set{SpectrumItem::LowPass, SpectrumItem::SqrtScale}));
+    EXPECT_EQ(indexesWhere(w.mnuFT1a(), &QAction::isChecked),
+              (std::set{SpectrumItem::LowPass, SpectrumItem::SqrtScale}));
     EXPECT_NE(w.pb2().image().pixel(97, 60) & 0xFFFFFF, 0x0000FFu);   // the outline is gone from the picture
     EXPECT_EQ(w.lbSTB[2]->text(), QStringLiteral(" (Low-pass filter r=20)"));
     // The reconstruction is the low-pass one, not the masked one.
@@ -207,7 +209,8 @@ TEST_F(Menus, LeavingCustomMasksForLowPassRedrawsTheSpectrumAndRecomputes)
     EXPECT_EQ(w.pb3().image(), lowPass);
     // Row 2 is untouched.
     EXPECT_FALSE(w.cImg2().FilterOn);
-    EXPECT_EQ(indexesWhere(w.mnuFT2a(), &QAction::isChecked), (std::set{SpectrumItem::NoFilter, SpectrumItem::SqrtScale}));
+    EXPECT_EQ(indexesWhere(w.mnuFT2a(), &QAction::isChecked),
+              (std::set{SpectrumItem::NoFilter, SpectrumItem::SqrtScale}));
 }
 
 TEST_F(Menus, CustomMasksDoNotRecomputeAndRemoveTheLowPassSurround)
@@ -220,7 +223,8 @@ TEST_F(Menus, CustomMasksDoNotRecomputeAndRemoveTheLowPassSurround)
 
     w.mnuFT2a_Click(SpectrumItem::CustomMasks);
     EXPECT_TRUE(w.cImg2().FilterCustom);
-    EXPECT_EQ(indexesWhere(w.mnuFT2a(), &QAction::isChecked), (std::set{SpectrumItem::CustomMasks, SpectrumItem::SqrtScale}));
+    EXPECT_EQ(indexesWhere(w.mnuFT2a(), &QAction::isChecked),
+              (std::set{SpectrumItem::CustomMasks, SpectrumItem::SqrtScale}));
     EXPECT_EQ(w.pb6().image(), lowPass);
     EXPECT_EQ(w.lbSTB[2]->text(), status);
     EXPECT_EQ(w.pb5().shown(), w.pb5().image());   // surround gone, spectrum shown
@@ -238,7 +242,10 @@ TEST_F(Menus, ScaleMarksAlwaysShowExactlyTheCurrentScale)
     const struct {
         std::vector<SpectrumItem> clicks;
         bool sqrt;
-    } cases[] = {{{Linear}, false}, {{Linear, Linear}, false}, {{Sqrt}, true}, {{Linear, Sqrt}, true},
+    } cases[] = {{{Linear}, false},
+                 {{Linear, Linear}, false},
+                 {{Sqrt}, true},
+                 {{Linear, Sqrt}, true},
                  {{Sqrt, Linear, Linear, Sqrt, Linear}, false}};
     for (const auto& c : cases) {
         for (SpectrumItem item : c.clicks) form->mnuFT2a_Click(item);

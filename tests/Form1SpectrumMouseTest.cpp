@@ -154,7 +154,9 @@ TEST_F(SpectrumMouse, EachFilterGivesThePanelItsCursor)
     const struct {
         SpectrumItem item;
         int cursor;
-    } cases[] = {{SpectrumItem::LowPass, 5}, {SpectrumItem::HighPass, 5}, {SpectrumItem::CustomMasks, 4},
+    } cases[] = {{SpectrumItem::LowPass, 5},
+                 {SpectrumItem::HighPass, 5},
+                 {SpectrumItem::CustomMasks, 4},
                  {SpectrumItem::NoFilter, 0}};
     for (const auto& c : cases) {
         form->mnuFT1a_Click(c.item);
@@ -177,7 +179,8 @@ TEST_F(SpectrumMouse, AClickAddsTheSquareAndItsReflectedPartner)
     ASSERT_EQ(w.cImg1().MaskCount, 2);
     EXPECT_TRUE(sameMask(w.cImg1().mask(0), 97, 57, 103, 63));
     EXPECT_TRUE(sameMask(w.cImg1().mask(1), 153, 193, 159, 199));
-    for (auto [x, y] : {std::pair{97, 60}, {103, 57}, {153, 196}, {159, 199}}) EXPECT_EQ(w.pb2().pixel(x, y), Blue) << x << "," << y;
+    for (auto [x, y] : {std::pair{97, 60}, {103, 57}, {153, 196}, {159, 199}})
+        EXPECT_EQ(w.pb2().pixel(x, y), Blue) << x << "," << y;
     EXPECT_NE(w.pb3().image(), before);
     EXPECT_EQ(status(), QStringLiteral(" (Custom filter)"));
 }
@@ -217,8 +220,11 @@ TEST_F(SpectrumMouse, MaskOutlinesComeBackAfterEverySpectrumDrawing)
     drag(2, QPoint(30, 30), QPoint(60, 50));
     ASSERT_EQ(w.pb2().pixel(30, 40), Blue);
     const std::function<void()> redraws[] = {
-        [&] { w.mnuFT1a_Click(SpectrumItem::Transform); },   [&] { w.mnuFT1a_Click(SpectrumItem::LinearScale); }, [&] { w.mnuFT1a_Click(SpectrumItem::Invert); },
-        [&] { w.itmOpt_Click(14); },   [&] { w.cImg1().ChangeBrightness(1); },
+        [&] { w.mnuFT1a_Click(SpectrumItem::Transform); },
+        [&] { w.mnuFT1a_Click(SpectrumItem::LinearScale); },
+        [&] { w.mnuFT1a_Click(SpectrumItem::Invert); },
+        [&] { w.itmOpt_Click(14); },
+        [&] { w.cImg1().ChangeBrightness(1); },
     };
     for (size_t k = 0; k < std::size(redraws); ++k) {
         redraws[k]();

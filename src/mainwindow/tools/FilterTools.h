@@ -15,22 +15,28 @@ class Row;
 // the low byte, so this is blue).
 inline constexpr int32_t MaskOutlineBlue = 0xFF0000;
 
-class RadiusDragTool : public PanelTool {
+// A tool on a row's spectrum panel.
+class FilterTool : public PanelTool {
 public:
-    RadiusDragTool(Row& row, FilterToolHost& host) : row_(row), host_(host) {}
-    void press(QPointF pixel) override;
-    void move(QPointF pixel) override;
-    void release(QPointF pixel) override;
-    QCursor cursor() const override;
+    FilterTool(Row& row, FilterToolHost& host) : row_(row), host_(host) {}
 
-private:
+protected:
     Row& row_;
     FilterToolHost& host_;
 };
 
-class MaskRectangleTool : public PanelTool {
+class RadiusDragTool : public FilterTool {
 public:
-    MaskRectangleTool(Row& row, FilterToolHost& host) : row_(row), host_(host) {}
+    using FilterTool::FilterTool;
+    void press(QPointF pixel) override;
+    void move(QPointF pixel) override;
+    void release(QPointF pixel) override;
+    QCursor cursor() const override;
+};
+
+class MaskRectangleTool : public FilterTool {
+public:
+    using FilterTool::FilterTool;
     void press(QPointF pixel) override;
     void move(QPointF pixel) override;
     void release(QPointF pixel) override;
@@ -39,8 +45,6 @@ public:
 private:
     void addMaskPair(QPointF corner);
 
-    Row& row_;
-    FilterToolHost& host_;
     QPointF start_;   // where the drag started
 };
 
