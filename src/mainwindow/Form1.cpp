@@ -264,8 +264,8 @@ void Form1::loadDemoImages()
     // status line says why.
     QStringList problems;
     const QString names[] = {QStringLiteral("Pellam-Image1.jpg"), QStringLiteral("Pellam-Image2.jpg")};
-    for (int i = 0; i < 2; ++i) try {
-            rows_[i].engine.LoadImageFile((Paths.ImageFolder + names[i]).toStdString());
+    for (Row& row : rows_) try {
+            row.engine.LoadImageFile((Paths.ImageFolder + names[row.number - 1]).toStdString());
         } catch (const std::exception& e) {
             problems.append(QString::fromStdString(e.what()));
         }

@@ -2,8 +2,10 @@
 // The main window: two image rows of three framed panels (source image,
 // spectrum, reconstruction), the page tabs, the light-off icon, the
 // histogram box, the colour-scheme selector and the status line. It owns the
-// two engine objects and the window state that the other subsystems share,
-// and reaches the outside world only through the services it is given.
+// two rows (each with its engine, panels, panel menus and spectrum tool) and
+// the window state that the other subsystems share, and reaches the outside
+// world only through the services it is given. The given names of the rows'
+// parts (cImg1, pb1 .. pb6, fr1 .. fr6, mnuFT1a, ...) are accessors of the rows.
 
 #include "engine/clComplexImage.h"
 #include "mainwindow/StatusText.h"
@@ -65,8 +67,8 @@ public:
     PictureSurface& panel(int number);
     PanelWidget* panelView(int number);
     CaptionFrame* frame(int number);
-    clComplexImage& cImg1() { return rows_[0].engine; }
-    clComplexImage& cImg2() { return rows_[1].engine; }
+    clComplexImage& cImg1() { return rowOf(1).engine; }
+    clComplexImage& cImg2() { return rowOf(4).engine; }
     PictureSurface& pb1() { return panel(1); }
     PictureSurface& pb2() { return panel(2); }
     PictureSurface& pb3() { return panel(3); }
@@ -157,26 +159,26 @@ public:
     void imageMenuClicked(Row& row, ImageItem item);
     void spectrumMenuClicked(Row& row, SpectrumItem item);
     void reconstructionMenuClicked(Row& row, ReconstructionItem item);
-    QMenu* mnuImg1() const { return rows_[0].menus.image; }
-    QMenu* mnuFT1() const { return rows_[0].menus.spectrum; }
-    QMenu* mnuNew1() const { return rows_[0].menus.reconstruction; }
-    QMenu* mnuImg2() const { return rows_[1].menus.image; }
-    QMenu* mnuFT2() const { return rows_[1].menus.spectrum; }
-    QMenu* mnuNew2() const { return rows_[1].menus.reconstruction; }
-    const auto& mnuImg1a() const { return rows_[0].menus.imageItems; }
-    const auto& mnuFT1a() const { return rows_[0].menus.spectrumItems; }
-    const auto& mnuNew1a() const { return rows_[0].menus.reconstructionItems; }
-    const auto& mnuImg1b() const { return rows_[0].menus.drawingItems; }
-    const auto& mnuImg2a() const { return rows_[1].menus.imageItems; }
-    const auto& mnuFT2a() const { return rows_[1].menus.spectrumItems; }
-    const auto& mnuNew2a() const { return rows_[1].menus.reconstructionItems; }
-    const auto& mnuImg2b() const { return rows_[1].menus.drawingItems; }
-    void mnuImg1a_Click(ImageItem item) { imageMenuClicked(rows_[0], item); }
-    void mnuImg2a_Click(ImageItem item) { imageMenuClicked(rows_[1], item); }
-    void mnuFT1a_Click(SpectrumItem item) { spectrumMenuClicked(rows_[0], item); }
-    void mnuFT2a_Click(SpectrumItem item) { spectrumMenuClicked(rows_[1], item); }
-    void mnuNew1a_Click(ReconstructionItem item) { reconstructionMenuClicked(rows_[0], item); }
-    void mnuNew2a_Click(ReconstructionItem item) { reconstructionMenuClicked(rows_[1], item); }
+    QMenu* mnuImg1() { return rowOf(1).menus.image; }
+    QMenu* mnuFT1() { return rowOf(1).menus.spectrum; }
+    QMenu* mnuNew1() { return rowOf(1).menus.reconstruction; }
+    QMenu* mnuImg2() { return rowOf(4).menus.image; }
+    QMenu* mnuFT2() { return rowOf(4).menus.spectrum; }
+    QMenu* mnuNew2() { return rowOf(4).menus.reconstruction; }
+    const auto& mnuImg1a() { return rowOf(1).menus.imageItems; }
+    const auto& mnuFT1a() { return rowOf(1).menus.spectrumItems; }
+    const auto& mnuNew1a() { return rowOf(1).menus.reconstructionItems; }
+    const auto& mnuImg1b() { return rowOf(1).menus.drawingItems; }
+    const auto& mnuImg2a() { return rowOf(4).menus.imageItems; }
+    const auto& mnuFT2a() { return rowOf(4).menus.spectrumItems; }
+    const auto& mnuNew2a() { return rowOf(4).menus.reconstructionItems; }
+    const auto& mnuImg2b() { return rowOf(4).menus.drawingItems; }
+    void mnuImg1a_Click(ImageItem item) { imageMenuClicked(rowOf(1), item); }
+    void mnuImg2a_Click(ImageItem item) { imageMenuClicked(rowOf(4), item); }
+    void mnuFT1a_Click(SpectrumItem item) { spectrumMenuClicked(rowOf(1), item); }
+    void mnuFT2a_Click(SpectrumItem item) { spectrumMenuClicked(rowOf(4), item); }
+    void mnuNew1a_Click(ReconstructionItem item) { reconstructionMenuClicked(rowOf(1), item); }
+    void mnuNew2a_Click(ReconstructionItem item) { reconstructionMenuClicked(rowOf(4), item); }
 
     // --- Options menu (items 0 and 1 are the GUI Colors and Tutorial submenus) ---
     std::array<QAction*, 17> itmOpt{};
