@@ -329,7 +329,8 @@ void Form1::ApplyGuiColors(int32_t c0, int32_t c1, std::optional<int32_t> c2, st
         }
     pb3().setForeColor(c0);
     pb6().setForeColor(c0);
-    for (CaptionFrame* frame : frames()) frame->setColours(c0, c1);
+    for (Row& row : rows_)
+        for (CaptionFrame* frame : row.frames) frame->setColours(c0, c1);
     setTextColour(LHIST, c0);
     setTextColour(lbHIS, c0);
     setBackground(centralWidget(), c0);
@@ -341,7 +342,8 @@ void Form1::ApplyGuiColors(int32_t c0, int32_t c1, std::optional<int32_t> c2, st
 
 void Form1::SetFrameBorders(bool on)
 {
-    for (CaptionFrame* frame : frames()) frame->setBorder(on);
+    for (Row& row : rows_)
+        for (CaptionFrame* frame : row.frames) frame->setBorder(on);
 }
 
 void Form1::closeEvent(QCloseEvent* event)

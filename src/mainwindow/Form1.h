@@ -285,7 +285,6 @@ private:
     void shiftHalfSize(int panel);
     void intensityPressed(int row, int index, Qt::MouseButton button);
     void intensityReleased(int row);
-    std::array<CaptionFrame*, 6> frames() const;
 
     const QString commandLine_;
     std::unique_ptr<Form1AutomationHost> automationHost_;

@@ -32,12 +32,6 @@ CaptionFrame* Form1::frame(int number)
     return rowOf(number).frame(placeOf(number));
 }
 
-std::array<CaptionFrame*, 6> Form1::frames() const
-{
-    const auto& [top, bottom] = rows_;
-    return {top.frames[0], top.frames[1], top.frames[2], bottom.frames[0], bottom.frames[1], bottom.frames[2]};
-}
-
 void Form1::ClearRowTags(int panelNumber)
 {
     rowOf(panelNumber).clearTags();
