@@ -54,7 +54,7 @@ public:
         SetupUserFolders(paths_, fakes_.prompts);
         form_ = CreateMainWindow(fakes_.services(), paths_, QString());
         form_->startUp();
-        form_->mnuFT1a_Click(10);
+        form_->mnuFT1a_Click(SpectrumItem::LowPass);
         send(QEvent::MouseButtonPress, QPointF(148, 128), Qt::LeftButton, Qt::LeftButton);
     }
 
@@ -67,7 +67,7 @@ public:
         step_ = (step_ + 1) % 16;
     }
 
-    bool reachedTheFilter() const { return form_->cImg1.FilterRadius >= 30; }
+    bool reachedTheFilter() const { return form_->cImg1().FilterRadius >= 30; }
 
 private:
     void send(QEvent::Type type, QPointF pixel, Qt::MouseButton button, Qt::MouseButtons held)

@@ -62,9 +62,9 @@ TEST_F(Settings, FirstStartWritesTheDefaultsAndUsesTheWhiteTheme)
     EXPECT_EQ(w.GuiColor[1], rgb(80, 140, 192));
     EXPECT_EQ(backgroundOf(w.centralWidget()), rgb(255, 255, 255));
     EXPECT_EQ(backgroundOf(w.lbTAB[0]), rgb(80, 140, 192));
-    EXPECT_EQ(textOf(w.fr1), rgb(80, 140, 192));
-    EXPECT_TRUE(w.fr1->border());
-    EXPECT_EQ(w.cImg1.lutMain(), ColourScheme(0));
+    EXPECT_EQ(textOf(w.fr1()), rgb(80, 140, 192));
+    EXPECT_TRUE(w.fr1()->border());
+    EXPECT_EQ(w.cImg1().lutMain(), ColourScheme(0));
 }
 
 TEST_F(Settings, ALaterStartAppliesTheStoredSettingsWithoutRewritingTheDefaults)
@@ -79,11 +79,11 @@ TEST_F(Settings, ALaterStartAppliesTheStoredSettingsWithoutRewritingTheDefaults)
     EXPECT_EQ(fakes.prompts.messages.back().title, QStringLiteral("Folder Setup"));   // no greeting
     EXPECT_EQ(w.pos(), QPoint(100, 200));
     EXPECT_EQ(appSettings().ThemeIndex, 4);
-    EXPECT_FALSE(w.fr4->border());
+    EXPECT_FALSE(w.fr4()->border());
     EXPECT_TRUE(appSettings().French);
     EXPECT_EQ(checks(w.itmOpt1), (std::vector<bool>{false, true}));
-    EXPECT_EQ(w.cImg1.lutMain(), ColourScheme(6));
-    EXPECT_EQ(w.cImg2.lutMain(), ColourScheme(6));
+    EXPECT_EQ(w.cImg1().lutMain(), ColourScheme(6));
+    EXPECT_EQ(w.cImg2().lutMain(), ColourScheme(6));
     // Theme and language are written again, the rest is left alone.
     EXPECT_EQ(fakes.settings.writes, (QStringList{QStringLiteral("GUIC=4"), QStringLiteral("FR=1")}));
     EXPECT_EQ(storedSetting(QStringLiteral("PATH")), QStringLiteral("/old/orbisk"));
@@ -172,7 +172,7 @@ TEST_F(Settings, ThemesRecolourTheWindowAndSwitchTheFrameBorders)
         EXPECT_EQ(storedSetting(QStringLiteral("GUIC")), QString::number(t.index));
         EXPECT_EQ(appSettings().ThemeIndex, t.index);
         for (int i = 0; i < 5; ++i) EXPECT_EQ(w.itmOpt0[i]->isChecked(), i == t.index);
-        for (CaptionFrame* frame : {w.fr1, w.fr2, w.fr3, w.fr4, w.fr5, w.fr6}) {
+        for (CaptionFrame* frame : {w.fr1(), w.fr2(), w.fr3(), w.fr4(), w.fr5(), w.fr6()}) {
             EXPECT_EQ(frame->border(), t.borders) << t.index;
             EXPECT_EQ(backgroundOf(frame), t.c0);
             EXPECT_EQ(textOf(frame), t.c1);
@@ -186,28 +186,28 @@ TEST_F(Settings, ThemesRecolourTheWindowAndSwitchTheFrameBorders)
         EXPECT_EQ(backgroundOf(w.selector().frLUT), t.c1);
         EXPECT_EQ(textOf(w.histogram().LHIST), t.c0);
         EXPECT_EQ(w.histogram().pbh.backColor(), t.c1);
-        EXPECT_EQ(w.pb3.foreColor(), t.c0);
+        EXPECT_EQ(w.pb3().foreColor(), t.c0);
     }
     w.itmOpt0[3]->trigger();   // "Light Grey": the platform's button colours
     const QColor face = QApplication::palette().color(QPalette::Button);
     EXPECT_EQ(w.GuiColor[0], rgb(face.red(), face.green(), face.blue()));
-    EXPECT_TRUE(w.fr2->border());
+    EXPECT_TRUE(w.fr2()->border());
 }
 
 TEST_F(Settings, ApplyGuiColorsLeavesComputedPanelsAndSourcePanelsAlone)
 {
     Form1& w = start();
-    const int32_t shown = w.pb2.pixel(10, 10), source = w.pb1.pixel(10, 10);
+    const int32_t shown = w.pb2().pixel(10, 10), source = w.pb1().pixel(10, 10);
     w.ApplyGuiColors(rgb(1, 2, 3), rgb(200, 0, 0));
-    EXPECT_EQ(w.pb2.pixel(10, 10), shown);   // shows a spectrum: kept
-    EXPECT_EQ(w.pb1.pixel(10, 10), source);
+    EXPECT_EQ(w.pb2().pixel(10, 10), shown);   // shows a spectrum: kept
+    EXPECT_EQ(w.pb1().pixel(10, 10), source);
     EXPECT_EQ(w.GuiColor[2], rgb(48, 108, 160));   // omitted colours stay
     w.ClearRowTags(2);
     w.ApplyGuiColors(rgb(1, 2, 3), rgb(0, 0, 200), rgb(7, 7, 7));
-    EXPECT_EQ(w.pb2.pixel(10, 10), rgb(0, 0, 200));
-    EXPECT_EQ(w.pb2.pixel(200, 250), rgb(0, 0, 200));
-    EXPECT_NE(w.pb5.backColor(), rgb(0, 0, 200));   // row 2 still shows its spectrum
-    EXPECT_EQ(w.pb1.backColor(), 0);
+    EXPECT_EQ(w.pb2().pixel(10, 10), rgb(0, 0, 200));
+    EXPECT_EQ(w.pb2().pixel(200, 250), rgb(0, 0, 200));
+    EXPECT_NE(w.pb5().backColor(), rgb(0, 0, 200));   // row 2 still shows its spectrum
+    EXPECT_EQ(w.pb1().backColor(), 0);
     EXPECT_EQ(w.GuiColor[2], rgb(7, 7, 7));
 }
 

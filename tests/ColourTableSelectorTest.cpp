@@ -20,14 +20,14 @@ TEST_F(Selector, ReleasingOverAStripeChoosesItsSchemeForBothRows)
     } cases[] = {{0, 0}, {4, 0}, {9.9f, 0}, {10, 0}, {15, 1}, {24, 2}, {25, 2}, {35, 3}, {45, 4}, {54.9f, 5}, {65, 6}, {69, 6}};
     int previous = 0;
     for (const auto& c : cases) {
-        const QImage spectrumBefore = w.pb2.shown().copy();
+        const QImage spectrumBefore = w.pb2().shown().copy();
         w.selector().pbLUT_MouseUp(c.y);
-        EXPECT_EQ(w.cImg1.lutMain(), ColourScheme(c.scheme)) << c.y;
-        EXPECT_EQ(w.cImg2.lutMain(), ColourScheme(c.scheme)) << c.y;
+        EXPECT_EQ(w.cImg1().lutMain(), ColourScheme(c.scheme)) << c.y;
+        EXPECT_EQ(w.cImg2().lutMain(), ColourScheme(c.scheme)) << c.y;
         EXPECT_EQ(storedSetting(QStringLiteral("LUT")), QString::number(c.scheme));
         for (int j = 0; j < 16; ++j) EXPECT_EQ(w.selector().btLUT.pixel(j, 5), SwapRedBlue(ColourScheme(c.scheme)[16 * j]));
         if (c.scheme != previous) {
-            EXPECT_NE(w.pb2.shown(), spectrumBefore) << c.y;   // redrawn
+            EXPECT_NE(w.pb2().shown(), spectrumBefore) << c.y;   // redrawn
         }
         previous = c.scheme;
     }
@@ -36,14 +36,14 @@ TEST_F(Selector, ReleasingOverAStripeChoosesItsSchemeForBothRows)
     w.selector().pbLUT_MouseUp(-3);
     w.selector().pbLUT_MouseUp(75);
     EXPECT_TRUE(fakes.settings.writes.isEmpty());
-    EXPECT_EQ(w.cImg1.lutMain(), ColourScheme(6));
+    EXPECT_EQ(w.cImg1().lutMain(), ColourScheme(6));
 }
 
 TEST_F(Selector, ClicksOpenCloseAndChoose)
 {
     Form1& w = *form;
     ASSERT_FALSE(w.selector().frLUT->isVisible());
-    PanelWidget* button = qobject_cast<PanelWidget*>(w.fr2->childAt(225, 5));
+    PanelWidget* button = qobject_cast<PanelWidget*>(w.fr2()->childAt(225, 5));
     ASSERT_NE(button, nullptr);
     EXPECT_EQ(button->surface().toolTip, QStringLiteral("LUT Selector for FT Magnitudes"));
     QTest::mouseClick(button, Qt::LeftButton);
@@ -54,7 +54,7 @@ TEST_F(Selector, ClicksOpenCloseAndChoose)
     ASSERT_NE(stripes, nullptr);
     EXPECT_EQ(stripes->surface().toolTip, QStringLiteral("Click to change color scheme"));
     QTest::mouseClick(stripes, Qt::LeftButton, Qt::NoModifier, QPoint(100, 37));   // stripe 3
-    EXPECT_EQ(w.cImg1.lutMain(), ColourScheme(3));
+    EXPECT_EQ(w.cImg1().lutMain(), ColourScheme(3));
 
     QTest::mouseClick(w.selector().lbLUTClose, Qt::LeftButton);
     EXPECT_FALSE(w.selector().frLUT->isVisible());
@@ -66,12 +66,12 @@ TEST_F(Selector, ClicksOpenCloseAndChoose)
 TEST_F(Selector, StoredSchemeIsAppliedWithoutRedrawingOrStoring)
 {
     Form1& w = *form;
-    const QImage spectrum = w.pb5.shown().copy();
+    const QImage spectrum = w.pb5().shown().copy();
     w.selector().ApplyStoredLut(5);
-    EXPECT_EQ(w.cImg2.lutMain(), ColourScheme(5));
-    EXPECT_EQ(w.cImg2.lutCurrent(), ColourScheme(5));
-    EXPECT_EQ(w.pb5.shown(), spectrum);
+    EXPECT_EQ(w.cImg2().lutMain(), ColourScheme(5));
+    EXPECT_EQ(w.cImg2().lutCurrent(), ColourScheme(5));
+    EXPECT_EQ(w.pb5().shown(), spectrum);
     EXPECT_TRUE(fakes.settings.writes.isEmpty());
     w.selector().ApplyStoredLut(12);   // names no stripe: the grey ramp
-    EXPECT_EQ(w.cImg1.lutMain(), ColourScheme(0));
+    EXPECT_EQ(w.cImg1().lutMain(), ColourScheme(0));
 }

@@ -47,11 +47,11 @@ TEST_F(Automation, AStartScriptRunsInsteadOfTheDemonstrationImages)
 {
     start(true, QStringLiteral("\"") + script("Lowpass-Demo.ftscr") + QStringLiteral("\""));
     EXPECT_TRUE(errorMessages().isEmpty()) << errorMessages().join('\n').toStdString();
-    EXPECT_TRUE(form->cImg1.FilterLowPass);
+    EXPECT_TRUE(form->cImg1().FilterLowPass);
     // The row's filter circle makes a whole radius r into r + 0.5.
-    EXPECT_EQ(form->cImg1.FilterRadius, 20.5f);
-    EXPECT_EQ(form->cImg2.FilterRadius, 40.5f);
-    EXPECT_EQ(form->pb3.tag, "!");
+    EXPECT_EQ(form->cImg1().FilterRadius, 20.5f);
+    EXPECT_EQ(form->cImg2().FilterRadius, 40.5f);
+    EXPECT_EQ(form->pb3().tag, "!");
     // The title is shown while the script is read; computing the rows then
     // writes the filter of the last row into the same field.
     EXPECT_EQ(form->lbSTB[2]->text(), QStringLiteral(" (Low-pass filter r=40.5)"));
@@ -64,7 +64,7 @@ TEST_F(Automation, EveryDemonstrationScriptRunsWithoutAnErrorMessage)
         fakes.prompts.messages.clear();
         form->ReadScript(script(name));
         EXPECT_TRUE(errorMessages().isEmpty()) << name.toStdString() << ": " << errorMessages().join('\n').toStdString();
-        EXPECT_EQ(form->pb3.tag, "!") << name.toStdString();
+        EXPECT_EQ(form->pb3().tag, "!") << name.toStdString();
     }
 }
 
@@ -74,18 +74,18 @@ TEST_F(Automation, ConvolutionDemonstrationUndoesItsConvolution)
     form->ReadScript(script("Convolution-Demo.ftscr"));
     // Row 1 holds the blurred image, row 2 the product divided by the kernel:
     // the sharp source of row 1 again.
-    EXPECT_LT(meanDifference(form->cImg2, form->pb1), 1.0);
-    EXPECT_GT(meanDifference(form->cImg1, form->pb1), 1.0);
-    EXPECT_EQ(form->cImg1.MaskCount, 0);
+    EXPECT_LT(meanDifference(form->cImg2(), form->pb1()), 1.0);
+    EXPECT_GT(meanDifference(form->cImg1(), form->pb1()), 1.0);
+    EXPECT_EQ(form->cImg1().MaskCount, 0);
 }
 
 TEST_F(Automation, MaskDemonstrationReadsItsMaskFile)
 {
     start();
     form->ReadScript(script("Masks-Demo.ftscr"));
-    EXPECT_EQ(form->cImg1.MaskCount, 4);
-    EXPECT_EQ(form->cImg2.MaskCount, 2);
-    EXPECT_TRUE(form->cImg1.FilterCustom);
+    EXPECT_EQ(form->cImg1().MaskCount, 4);
+    EXPECT_EQ(form->cImg2().MaskCount, 2);
+    EXPECT_TRUE(form->cImg1().FilterCustom);
 }
 
 TEST_F(Automation, ClosingWritesTheSettingsAndAnExitScriptThatReplays)
@@ -93,7 +93,7 @@ TEST_F(Automation, ClosingWritesTheSettingsAndAnExitScriptThatReplays)
     start();
     form->ReadScript(script("Highpass-Demo.ftscr"));
     form->SetPanelInvert(2, true);
-    form->mnuFT1a[6]->setChecked(true);
+    form->mnuFT1a()[SpectrumItem::Invert]->setChecked(true);
     form->close();
     const QString exitScript = readText(script("last.ftscr"));
     EXPECT_TRUE(exitScript.startsWith("TITLE\tLast Images\r\nLOAD1\t" + paths.ImageFolder + "Pellam-Image1.jpg\r\n"
@@ -103,33 +103,33 @@ TEST_F(Automation, ClosingWritesTheSettingsAndAnExitScriptThatReplays)
     EXPECT_TRUE(fakes.settings.writes.last().startsWith("PATH="));
 
     // The next start with the exit script on its command line restores both rows.
-    const QImage spectrum = form->pb2.image();
+    const QImage spectrum = form->pb2().image();
     form.reset();
     start(true, script("last.ftscr"));
-    EXPECT_TRUE(form->cImg1.FilterHighPass);
-    EXPECT_EQ(form->cImg2.FilterRadius, 20.5f);
-    EXPECT_TRUE(form->cImg1.GetInvert(1));
-    EXPECT_EQ(form->pb2.image(), spectrum);
+    EXPECT_TRUE(form->cImg1().FilterHighPass);
+    EXPECT_EQ(form->cImg2().FilterRadius, 20.5f);
+    EXPECT_TRUE(form->cImg1().GetInvert(1));
+    EXPECT_EQ(form->pb2().image(), spectrum);
 }
 
 TEST_F(Automation, RecordingARowWithoutAFileSavesItsPicture)
 {
     start();
     form->NewPanelImage(1);
-    form->cImg1.FileName.clear();   // a picture that came from no file
-    form->pb1.fillBox(60, 60, 120, 200, 0xFFFFFF);
-    form->mnuFT1a_Click(0);   // transform the drawing
-    ASSERT_EQ(form->pb1.tag, "!");
+    form->cImg1().FileName.clear();   // a picture that came from no file
+    form->pb1().fillBox(60, 60, 120, 200, 0xFFFFFF);
+    form->mnuFT1a_Click(SpectrumItem::Transform);   // transform the drawing
+    ASSERT_EQ(form->pb1().tag, "!");
     form->WriteScript(script("drawn.ftscr"), QString());
     const QString text = readText(script("drawn.ftscr"));
     EXPECT_TRUE(text.startsWith("TITLE\tdrawn.ftscr\r\nLOAD1\t" + paths.ImageFolder)) << text.toStdString();
-    const QString saved = QString::fromStdString(form->cImg1.FileName);
+    const QString saved = QString::fromStdString(form->cImg1().FileName);
     EXPECT_TRUE(saved.endsWith("t.bmp"));
     EXPECT_TRUE(QFileInfo::exists(saved));
 
-    const QImage recon = form->pb3.image();
+    const QImage recon = form->pb3().image();
     form->ReadScript(script("drawn.ftscr"));
-    EXPECT_EQ(form->pb3.image(), recon);
+    EXPECT_EQ(form->pb3().image(), recon);
 }
 
 TEST_F(Automation, BatchStopsAfterTheImageDuringWhichEscWasPressed)
@@ -143,7 +143,7 @@ TEST_F(Automation, BatchStopsAfterTheImageDuringWhichEscWasPressed)
     form->batch().progress = [this](int number, int, const QString&) {
         if (number == 1) form->StopRequested = true;   // Esc while the first image is processed
     };
-    const QString captions[] = {form->fr1->caption(), form->fr2->caption(), form->fr3->caption()};
+    const QString captions[] = {form->fr1()->caption(), form->fr2()->caption(), form->fr3()->caption()};
     fakes.prompts.messages.clear();
     fakes.prompts.answers.push_back(PromptAnswer::Yes);
     EXPECT_EQ(form->RunBatch(folder), 1);
@@ -154,37 +154,37 @@ TEST_F(Automation, BatchStopsAfterTheImageDuringWhichEscWasPressed)
     EXPECT_TRUE(QFileInfo::exists(folder + "a.jpg_batch1.bmp"));
     EXPECT_TRUE(QFileInfo::exists(folder + "a.jpg_batch2.bmp"));
     EXPECT_FALSE(QFileInfo::exists(folder + "b.bmp_batch1.bmp"));
-    EXPECT_EQ(form->fr1->caption(), captions[0]);
-    EXPECT_EQ(form->fr3->caption(), captions[2]);
-    EXPECT_FALSE(form->cImg1.NoAutoInverse);
+    EXPECT_EQ(form->fr1()->caption(), captions[0]);
+    EXPECT_EQ(form->fr3()->caption(), captions[2]);
+    EXPECT_FALSE(form->cImg1().NoAutoInverse);
     EXPECT_FALSE(form->StopRequested);
     EXPECT_EQ(fakes.shell.opened.last(), paths.ImageFolder);
 
     fakes.prompts.answers.push_back(PromptAnswer::No);
-    const QImage before = form->pb1.image();
+    const QImage before = form->pb1().image();
     EXPECT_EQ(form->RunBatch(folder), 0);
-    EXPECT_EQ(form->pb1.image(), before);
+    EXPECT_EQ(form->pb1().image(), before);
 }
 
 TEST_F(Automation, DroppedScriptsRunAndDroppedMaskFilesGiveTheRowTheirMasks)
 {
     start();
     form->DropPanelFiles(4, {script("Lowpass-Demo.ftscr")});
-    EXPECT_TRUE(form->cImg2.FilterLowPass);
+    EXPECT_TRUE(form->cImg2().FilterLowPass);
     form->DropPanelFiles(4, {script("Masks-Demo.FTMSK")});
-    EXPECT_TRUE(form->cImg2.FilterCustom);
-    EXPECT_EQ(form->cImg2.MaskCount, 4);
-    EXPECT_FALSE(form->cImg1.FilterCustom);
+    EXPECT_TRUE(form->cImg2().FilterCustom);
+    EXPECT_EQ(form->cImg2().MaskCount, 4);
+    EXPECT_FALSE(form->cImg1().FilterCustom);
 }
 
 TEST_F(Automation, ScriptsMenuCancelledDialogsChangeNothing)
 {
     start();
-    const QImage before = form->pb1.image();
+    const QImage before = form->pb1().image();
     for (int item = 0; item < 3; ++item) form->itmSCR_Click(item);
     EXPECT_EQ(fakes.dialogs.calls.size(), 3u);
     EXPECT_EQ(fakes.dialogs.calls[0].filter, QStringLiteral("Orbisk Script Files (*.ftscr)"));
     EXPECT_EQ(fakes.dialogs.calls[1].folder, paths.ScriptFolder);
     EXPECT_TRUE(fakes.shell.opened.isEmpty());
-    EXPECT_EQ(form->pb1.image(), before);
+    EXPECT_EQ(form->pb1().image(), before);
 }

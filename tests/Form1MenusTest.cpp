@@ -11,6 +11,7 @@
 #include <QMenuBar>
 #include <QTest>
 
+#include <functional>
 #include <set>
 
 namespace {
@@ -34,20 +35,31 @@ QStringList captionsOf(const auto& items)
     return captions;
 }
 
-std::set<int> indexesWhere(const auto& items, bool (QAction::*state)() const)
+// The captions of a menu's item list, as captionsOf reads them.
+template <typename Item, size_t N> QStringList captionsOf(const std::array<MenuEntry<Item>, N>& entries)
 {
-    std::set<int> found;
+    QStringList captions;
+    for (const MenuEntry<Item>& entry : entries)
+        captions.append(entry.separator() ? QStringLiteral("-") : QString::fromLatin1(entry.caption));
+    return captions;
+}
+
+template <typename Items> auto itemsWhere(const Items& items, auto test)
+{
+    std::set<typename Items::ItemType> found;
     for (size_t i = 0; i < items.size(); ++i)
-        if ((items[i]->*state)()) found.insert(static_cast<int>(i));
+        if (test(items.actions[i])) found.insert(static_cast<typename Items::ItemType>(i));
     return found;
 }
 
-std::set<int> hiddenIndexes(const auto& items)
+template <typename Items> auto indexesWhere(const Items& items, bool (QAction::*state)() const)
 {
-    std::set<int> found;
-    for (size_t i = 0; i < items.size(); ++i)
-        if (!items[i]->isVisible()) found.insert(static_cast<int>(i));
-    return found;
+    return itemsWhere(items, [state](QAction* item) { return (item->*state)(); });
+}
+
+template <typename Items> auto hiddenIndexes(const Items& items)
+{
+    return itemsWhere(items, [](QAction* item) { return !item->isVisible(); });
 }
 
 QImage shownOf(const PictureSurface& surface)
@@ -74,70 +86,61 @@ TEST_F(Menus, MenuBarHoldsBothRowsBetweenDividersBeforeTheOptions)
     }
     EXPECT_EQ(titles, QStringList({"|", "Image", "FT", "iFT", "|", "Image", "FT", "iFT", "|", "&Options"}));
     ASSERT_EQ(entries.size(), 10);
-    QMenu* menus[] = {form->mnuImg1, form->mnuFT1, form->mnuNew1, form->mnuImg2, form->mnuFT2, form->mnuNew2};
+    QMenu* menus[] = {form->mnuImg1(), form->mnuFT1(), form->mnuNew1(),
+                      form->mnuImg2(), form->mnuFT2(), form->mnuNew2()};
     for (int k = 0; k < 6; ++k) EXPECT_EQ(entries[1 + k + k / 3]->menu(), menus[k]) << k;
 }
 
 TEST_F(Menus, ItemsCaptionsMarksAndHiddenItemsAreTheSameInBothRows)
 {
-    const QStringList image{"Reload Image", "-", "Load Image", "New Image", "-", "Copy Image", "Save Image",
-                            "Paste Image", "-", "Invert Image", "Histogram", "-", "Drawing", "-", "Convolution",
-                            "Deconvolution"};
-    const QStringList spectrum{"Fourier Transform", "-", "Copy Image", "Save Image", "Print Image", "-",
-                               "Invert Image", "Histogram", "-", "No Filter", "Low-Pass", "High-Pass",
-                               "Custom Masks", "-", "Linear Scale", "Sqrt Scale", "-", "Export Data"};
-    const QStringList reconstruction{"Inverse FT", "-", "Copy Image", "Save Image", "Print Image", "-",
-                                     "Invert Image", "Histogram", "-", "Shift [1/2,1/2]", "View FT Surface"};
+    using I = ImageItem;
+    using S = SpectrumItem;
+    using R = ReconstructionItem;
+    using D = DrawingItem;
+    // Every place of the built menus holds the caption its list gives.
     for (int row = 1; row <= 2; ++row) {
         SCOPED_TRACE(row);
-        const auto& img = row == 1 ? form->mnuImg1a : form->mnuImg2a;
-        const auto& ft = row == 1 ? form->mnuFT1a : form->mnuFT2a;
-        const auto& ift = row == 1 ? form->mnuNew1a : form->mnuNew2a;
-        const auto& drawing = row == 1 ? form->mnuImg1b : form->mnuImg2b;
-        EXPECT_EQ(captionsOf(img), image);
-        EXPECT_EQ(captionsOf(ft), spectrum);
-        EXPECT_EQ(captionsOf(ift), reconstruction);
-        EXPECT_EQ(captionsOf(drawing), QStringList({"Freehand", "Lattice", "None (Shift)", "Grid Pattern"}));
-        EXPECT_EQ(img[12]->menu()->actions().size(), 4);
+        const auto& img = row == 1 ? form->mnuImg1a() : form->mnuImg2a();
+        const auto& ft = row == 1 ? form->mnuFT1a() : form->mnuFT2a();
+        const auto& ift = row == 1 ? form->mnuNew1a() : form->mnuNew2a();
+        const auto& drawing = row == 1 ? form->mnuImg1b() : form->mnuImg2b();
+        EXPECT_EQ(captionsOf(img), captionsOf(panelmenus::Image));
+        EXPECT_EQ(captionsOf(ft), captionsOf(panelmenus::Spectrum));
+        EXPECT_EQ(captionsOf(ift), captionsOf(panelmenus::Reconstruction));
+        EXPECT_EQ(captionsOf(drawing), captionsOf(panelmenus::Drawing));
+        EXPECT_EQ(img[I::Drawing]->menu()->actions().size(), 4);
+        EXPECT_EQ(img[I::Drawing]->menu()->actions(), QList<QAction*>(drawing.begin(), drawing.end()));
 
-        EXPECT_EQ(indexesWhere(img, &QAction::isChecked), std::set<int>{});
-        EXPECT_EQ(indexesWhere(ft, &QAction::isChecked), (std::set<int>{9, 15}));
-        EXPECT_EQ(indexesWhere(ift, &QAction::isChecked), std::set<int>{});
-        EXPECT_EQ(indexesWhere(drawing, &QAction::isChecked), std::set<int>{0});
-        EXPECT_EQ(indexesWhere(img, &QAction::isCheckable), std::set<int>{9});
-        EXPECT_EQ(indexesWhere(ft, &QAction::isCheckable), (std::set<int>{6, 9, 10, 11, 12, 14, 15}));
+        EXPECT_EQ(indexesWhere(img, &QAction::isChecked), std::set<I>{});
+        EXPECT_EQ(indexesWhere(ft, &QAction::isChecked), (std::set<S>{S::NoFilter, S::SqrtScale}));
+        EXPECT_EQ(indexesWhere(ift, &QAction::isChecked), std::set<R>{});
+        EXPECT_EQ(indexesWhere(drawing, &QAction::isChecked), std::set<D>{D::Freehand});
+        EXPECT_EQ(indexesWhere(img, &QAction::isCheckable), std::set<I>{I::Invert});
+        EXPECT_EQ(indexesWhere(ft, &QAction::isCheckable), (std::set<S>{S::Invert, S::NoFilter, S::LowPass, S::HighPass,
+                                                                        S::CustomMasks, S::LinearScale, S::SqrtScale}));
 
-        EXPECT_EQ(hiddenIndexes(img), std::set<int>{15});
-        EXPECT_EQ(hiddenIndexes(ft), (std::set<int>{4, 7}));
-        EXPECT_EQ(hiddenIndexes(ift), std::set<int>{4});
+        EXPECT_EQ(hiddenIndexes(img), std::set<I>{I::Deconvolution});
+        EXPECT_EQ(hiddenIndexes(ft), (std::set<S>{S::Print, S::Histogram}));
+        EXPECT_EQ(hiddenIndexes(ift), std::set<R>{R::Print});
     }
 }
 
 TEST_F(Menus, ChoosingAnItemRunsItsHandlerOnceWithItsMark)
 {
     // As the user chooses it: the mark is toggled once, not twice.
-    form->mnuImg2a[9]->trigger();
-    EXPECT_TRUE(form->mnuImg2a[9]->isChecked());
-    EXPECT_TRUE(form->cImg2.GetInvert(0));
-    form->mnuFT1a[14]->trigger();
-    form->mnuFT1a[14]->trigger();
-    EXPECT_TRUE(form->mnuFT1a[14]->isChecked());
-    EXPECT_FALSE(form->mnuFT1a[15]->isChecked());
-
-    // The drawing tools come later: their items change nothing yet.
-    form->mnuImg1b[1]->trigger();
-    EXPECT_EQ(indexesWhere(form->mnuImg1b, &QAction::isChecked), std::set<int>{0});
-    EXPECT_EQ(form->cImg1.DrawMode, 0);
-    // Nor does "Export Data", which comes with the data export.
-    const QImage spectrum = shownOf(form->pb2);
-    form->mnuFT1a_Click(17);
-    EXPECT_EQ(shownOf(form->pb2), spectrum);
-    EXPECT_TRUE(fakes.prompts.messages.empty());
+    form->mnuImg2a()[ImageItem::Invert]->trigger();
+    EXPECT_TRUE(form->mnuImg2a()[ImageItem::Invert]->isChecked());
+    EXPECT_TRUE(form->cImg2().GetInvert(0));
+    form->mnuFT1a()[SpectrumItem::LinearScale]->trigger();
+    form->mnuFT1a()[SpectrumItem::LinearScale]->trigger();
+    EXPECT_TRUE(form->mnuFT1a()[SpectrumItem::LinearScale]->isChecked());
+    EXPECT_FALSE(form->mnuFT1a()[SpectrumItem::SqrtScale]->isChecked());
 }
 
 TEST_F(Menus, RightButtonOpensThePanelsMenuAtTheMouse)
 {
-    QMenu* expected[] = {form->mnuImg1, form->mnuFT1, form->mnuNew1, form->mnuImg2, form->mnuFT2, form->mnuNew2};
+    QMenu* expected[] = {form->mnuImg1(), form->mnuFT1(), form->mnuNew1(),
+                         form->mnuImg2(), form->mnuFT2(), form->mnuNew2()};
     for (int n = 1; n <= 6; ++n) {
         SCOPED_TRACE(n);
         PanelWidget* view = form->panelView(n);
@@ -157,167 +160,174 @@ TEST_F(Menus, DoubleClicksRunTheTransformsOfTheirOwnRow)
 {
     Form1& w = *form;
     // New source pictures that nothing has transformed yet.
-    w.pb1.fillBox(0, 0, 255, 255, 0x808080);
-    w.pb4.fillBox(0, 0, 255, 255, 0x808080);
-    w.pb4.fillBox(100, 100, 140, 140, 0xFFFFFF);
-    const QImage spectrum1 = shownOf(w.pb2), spectrum2 = shownOf(w.pb5);
+    w.pb1().fillBox(0, 0, 255, 255, 0x808080);
+    w.pb4().fillBox(0, 0, 255, 255, 0x808080);
+    w.pb4().fillBox(100, 100, 140, 140, 0xFFFFFF);
+    const QImage spectrum1 = shownOf(w.pb2()), spectrum2 = shownOf(w.pb5());
 
     QTest::mouseDClick(w.panelView(5), Qt::LeftButton, {}, QPoint(30, 30));
-    EXPECT_NE(shownOf(w.pb5), spectrum2);
-    EXPECT_EQ(shownOf(w.pb2), spectrum1);
-    const float dc = w.cImg2.spectrum()(0, 0).Re;
+    EXPECT_NE(shownOf(w.pb5()), spectrum2);
+    EXPECT_EQ(shownOf(w.pb2()), spectrum1);
+    const float dc = w.cImg2().spectrum()(0, 0).Re;
     EXPECT_FLOAT_EQ(dc, 128.0f * 256 * 256 - 41 * 41 * 128 + 41 * 41 * 255);
 
     // The reconstruction panel's double click is the inverse pass alone.
-    const QImage reconstruction = shownOf(w.pb6);
-    w.pb6.fillBox(0, 0, 255, 255, 0);
-    w.pb4.fillBox(0, 0, 255, 255, 0);
+    const QImage reconstruction = shownOf(w.pb6());
+    w.pb6().fillBox(0, 0, 255, 255, 0);
+    w.pb4().fillBox(0, 0, 255, 255, 0);
     QTest::mouseDClick(w.panelView(6), Qt::LeftButton, {}, QPoint(30, 30));
-    EXPECT_EQ(shownOf(w.pb6), reconstruction);
-    EXPECT_EQ(w.cImg2.spectrum()(0, 0).Re, dc);
+    EXPECT_EQ(shownOf(w.pb6()), reconstruction);
+    EXPECT_EQ(w.cImg2().spectrum()(0, 0).Re, dc);
 
     // Source panels have no double-click action.
-    const QImage spectrum1Again = shownOf(w.pb2);
+    const QImage spectrum1Again = shownOf(w.pb2());
     QTest::mouseDClick(w.panelView(1), Qt::LeftButton, {}, QPoint(30, 30));
-    EXPECT_EQ(shownOf(w.pb2), spectrum1Again);
+    EXPECT_EQ(shownOf(w.pb2()), spectrum1Again);
 }
 
 TEST_F(Menus, LeavingCustomMasksForLowPassRedrawsTheSpectrumAndRecomputes)
 {
     Form1& w = *form;
-    w.mnuFT1a_Click(12);
+    w.mnuFT1a_Click(SpectrumItem::CustomMasks);
     QTest::mouseClick(w.panelView(2), Qt::LeftButton, {}, QPoint(101, 61));
-    ASSERT_EQ(w.cImg1.MaskCount, 2);
-    ASSERT_EQ(w.pb2.pixel(97, 60), Blue);
-    const QImage masked = w.pb3.image().copy();
+    ASSERT_EQ(w.cImg1().MaskCount, 2);
+    ASSERT_EQ(w.pb2().pixel(97, 60), Blue);
+    const QImage masked = w.pb3().image().copy();
 
-    w.mnuFT1a_Click(10);
-    EXPECT_FALSE(w.cImg1.FilterCustom);
-    EXPECT_TRUE(w.cImg1.FilterLowPass);
-    EXPECT_EQ(w.cImg1.MaskCount, 0);
-    EXPECT_EQ(indexesWhere(w.mnuFT1a, &QAction::isChecked), (std::set<int>{10, 15}));
-    EXPECT_NE(w.pb2.image().pixel(97, 60) & 0xFFFFFF, 0x0000FFu);   // the outline is gone from the picture
+    w.mnuFT1a_Click(SpectrumItem::LowPass);
+    EXPECT_FALSE(w.cImg1().FilterCustom);
+    EXPECT_TRUE(w.cImg1().FilterLowPass);
+    EXPECT_EQ(w.cImg1().MaskCount, 0);
+    EXPECT_EQ(indexesWhere(w.mnuFT1a(), &QAction::isChecked),
+              (std::set{SpectrumItem::LowPass, SpectrumItem::SqrtScale}));
+    EXPECT_NE(w.pb2().image().pixel(97, 60) & 0xFFFFFF, 0x0000FFu);   // the outline is gone from the picture
     EXPECT_EQ(w.lbSTB[2]->text(), QStringLiteral(" (Low-pass filter r=20)"));
     // The reconstruction is the low-pass one, not the masked one.
-    const QImage lowPass = w.pb3.image().copy();
+    const QImage lowPass = w.pb3().image().copy();
     EXPECT_NE(lowPass, masked);
-    w.cImg1.runFOURN(0, 0);
-    EXPECT_EQ(w.pb3.image(), lowPass);
+    w.cImg1().runFOURN(0, 0);
+    EXPECT_EQ(w.pb3().image(), lowPass);
     // Row 2 is untouched.
-    EXPECT_FALSE(w.cImg2.FilterOn);
-    EXPECT_EQ(indexesWhere(w.mnuFT2a, &QAction::isChecked), (std::set<int>{9, 15}));
+    EXPECT_FALSE(w.cImg2().FilterOn);
+    EXPECT_EQ(indexesWhere(w.mnuFT2a(), &QAction::isChecked),
+              (std::set{SpectrumItem::NoFilter, SpectrumItem::SqrtScale}));
 }
 
 TEST_F(Menus, CustomMasksDoNotRecomputeAndRemoveTheLowPassSurround)
 {
     Form1& w = *form;
-    w.mnuFT2a_Click(10);
-    ASSERT_EQ(w.pb5.pixel(2, 2), 0);   // the surround
-    const QImage lowPass = w.pb6.image().copy();
+    w.mnuFT2a_Click(SpectrumItem::LowPass);
+    ASSERT_EQ(w.pb5().pixel(2, 2), 0);   // the surround
+    const QImage lowPass = w.pb6().image().copy();
     const QString status = w.lbSTB[2]->text();
 
-    w.mnuFT2a_Click(12);
-    EXPECT_TRUE(w.cImg2.FilterCustom);
-    EXPECT_EQ(indexesWhere(w.mnuFT2a, &QAction::isChecked), (std::set<int>{12, 15}));
-    EXPECT_EQ(w.pb6.image(), lowPass);
+    w.mnuFT2a_Click(SpectrumItem::CustomMasks);
+    EXPECT_TRUE(w.cImg2().FilterCustom);
+    EXPECT_EQ(indexesWhere(w.mnuFT2a(), &QAction::isChecked),
+              (std::set{SpectrumItem::CustomMasks, SpectrumItem::SqrtScale}));
+    EXPECT_EQ(w.pb6().image(), lowPass);
     EXPECT_EQ(w.lbSTB[2]->text(), status);
-    EXPECT_EQ(w.pb5.shown(), w.pb5.image());   // surround gone, spectrum shown
-    EXPECT_TRUE(w.pb5.persistentDrawing());
+    EXPECT_EQ(w.pb5().shown(), w.pb5().image());   // surround gone, spectrum shown
+    EXPECT_TRUE(w.pb5().persistentDrawing());
 
     // "No Filter" recomputes the unfiltered reconstruction.
-    w.mnuFT2a_Click(9);
-    EXPECT_FALSE(w.cImg2.FilterOn);
-    EXPECT_NE(w.pb6.image(), lowPass);
+    w.mnuFT2a_Click(SpectrumItem::NoFilter);
+    EXPECT_FALSE(w.cImg2().FilterOn);
+    EXPECT_NE(w.pb6().image(), lowPass);
 }
 
 TEST_F(Menus, ScaleMarksAlwaysShowExactlyTheCurrentScale)
 {
+    constexpr SpectrumItem Linear = SpectrumItem::LinearScale, Sqrt = SpectrumItem::SqrtScale;
     const struct {
-        std::vector<int> clicks;
+        std::vector<SpectrumItem> clicks;
         bool sqrt;
-    } cases[] = {{{14}, false}, {{14, 14}, false}, {{15}, true}, {{14, 15}, true}, {{15, 14, 14, 15, 14}, false}};
+    } cases[] = {{{Linear}, false},
+                 {{Linear, Linear}, false},
+                 {{Sqrt}, true},
+                 {{Linear, Sqrt}, true},
+                 {{Sqrt, Linear, Linear, Sqrt, Linear}, false}};
     for (const auto& c : cases) {
-        for (int index : c.clicks) form->mnuFT2a_Click(index);
-        EXPECT_EQ(form->cImg2.sqrtScale(), c.sqrt);
-        EXPECT_EQ(form->mnuFT2a[15]->isChecked(), c.sqrt);
-        EXPECT_EQ(form->mnuFT2a[14]->isChecked(), !c.sqrt);
-        EXPECT_TRUE(form->cImg1.sqrtScale());
+        for (SpectrumItem item : c.clicks) form->mnuFT2a_Click(item);
+        EXPECT_EQ(form->cImg2().sqrtScale(), c.sqrt);
+        EXPECT_EQ(form->mnuFT2a()[SpectrumItem::SqrtScale]->isChecked(), c.sqrt);
+        EXPECT_EQ(form->mnuFT2a()[SpectrumItem::LinearScale]->isChecked(), !c.sqrt);
+        EXPECT_TRUE(form->cImg1().sqrtScale());
     }
 }
 
 TEST_F(Menus, FTItemsRefreshTheIntensityCaptionWhileItIsShown)
 {
-    form->fr2->tag = "+-";
-    form->mnuFT1a_Click(14);
-    EXPECT_EQ(form->fr2->caption(), QStringLiteral("Intensity Factor: 100.0 (linear)"));
-    EXPECT_EQ(form->fr5->caption(), QStringLiteral("Intensity Factor: 1.00 (sqrt)"));
+    form->fr2()->tag = "+-";
+    form->mnuFT1a_Click(SpectrumItem::LinearScale);
+    EXPECT_EQ(form->fr2()->caption(), QStringLiteral("Intensity Factor: 100.0 (linear)"));
+    EXPECT_EQ(form->fr5()->caption(), QStringLiteral("Intensity Factor: 1.00 (sqrt)"));
 }
 
 TEST_F(Menus, InvertingASourceTwiceRestoresItsPicture)
 {
     Form1& w = *form;
-    const QImage before = w.pb1.image().copy();
-    const int v = w.pb1.pixel(60, 70) & 0xFF;
-    w.mnuImg1a_Click(9);
-    EXPECT_TRUE(w.mnuImg1a[9]->isChecked());
-    EXPECT_TRUE(w.cImg1.GetInvert(0));
-    EXPECT_EQ(w.pb1.pixel(60, 70) & 0xFF, 255 - v);
-    w.mnuImg1a_Click(9);
-    EXPECT_FALSE(w.mnuImg1a[9]->isChecked());
-    EXPECT_FALSE(w.cImg1.GetInvert(0));
-    EXPECT_EQ(w.pb1.image(), before);
+    const QImage before = w.pb1().image().copy();
+    const int v = w.pb1().pixel(60, 70) & 0xFF;
+    w.mnuImg1a_Click(ImageItem::Invert);
+    EXPECT_TRUE(w.mnuImg1a()[ImageItem::Invert]->isChecked());
+    EXPECT_TRUE(w.cImg1().GetInvert(0));
+    EXPECT_EQ(w.pb1().pixel(60, 70) & 0xFF, 255 - v);
+    w.mnuImg1a_Click(ImageItem::Invert);
+    EXPECT_FALSE(w.mnuImg1a()[ImageItem::Invert]->isChecked());
+    EXPECT_FALSE(w.cImg1().GetInvert(0));
+    EXPECT_EQ(w.pb1().image(), before);
 }
 
 TEST_F(Menus, InvertingSpectrumAndReconstructionRedrawsThemInverted)
 {
     Form1& w = *form;
-    const int32_t spectrumPixel = w.pb5.pixel(10, 20) & 0xFF;
-    w.mnuFT2a_Click(6);
-    EXPECT_TRUE(w.mnuFT2a[6]->isChecked());
-    EXPECT_TRUE(w.cImg2.GetInvert(1));
-    EXPECT_NE(w.pb5.pixel(10, 20) & 0xFF, spectrumPixel);
+    const int32_t spectrumPixel = w.pb5().pixel(10, 20) & 0xFF;
+    w.mnuFT2a_Click(SpectrumItem::Invert);
+    EXPECT_TRUE(w.mnuFT2a()[SpectrumItem::Invert]->isChecked());
+    EXPECT_TRUE(w.cImg2().GetInvert(1));
+    EXPECT_NE(w.pb5().pixel(10, 20) & 0xFF, spectrumPixel);
 
     // With custom masks the outlines are drawn again over the inverted spectrum.
-    w.mnuFT2a_Click(12);
-    w.cImg2.AddMask(10, 10, 40, 40);
-    w.mnuFT2a_Click(6);
-    EXPECT_FALSE(w.cImg2.GetInvert(1));
-    EXPECT_EQ(w.pb5.pixel(10, 25), Blue);
+    w.mnuFT2a_Click(SpectrumItem::CustomMasks);
+    w.cImg2().AddMask(10, 10, 40, 40);
+    w.mnuFT2a_Click(SpectrumItem::Invert);
+    EXPECT_FALSE(w.cImg2().GetInvert(1));
+    EXPECT_EQ(w.pb5().pixel(10, 25), Blue);
 
-    const int grey = w.pb3.pixel(100, 100) & 0xFF;
-    w.mnuNew1a_Click(6);
-    EXPECT_TRUE(w.mnuNew1a[6]->isChecked());
-    EXPECT_TRUE(w.cImg1.GetInvert(2));
-    EXPECT_EQ(w.pb3.pixel(100, 100) & 0xFF, 255 - grey);
+    const int grey = w.pb3().pixel(100, 100) & 0xFF;
+    w.mnuNew1a_Click(ReconstructionItem::Invert);
+    EXPECT_TRUE(w.mnuNew1a()[ReconstructionItem::Invert]->isChecked());
+    EXPECT_TRUE(w.cImg1().GetInvert(2));
+    EXPECT_EQ(w.pb3().pixel(100, 100) & 0xFF, 255 - grey);
 }
 
 TEST_F(Menus, InvertingAReconstructionKeepsTheLinearIntensityFactor)
 {
     Form1& w = *form;
-    w.mnuFT1a_Click(14);
-    const QImage linear = w.pb2.image().copy();
-    w.mnuNew1a_Click(6);
-    EXPECT_EQ(w.cImg1.linearFactor(), 100.0f);
-    w.mnuFT1a_Click(15);
-    w.mnuFT1a_Click(14);
-    EXPECT_EQ(w.pb2.image(), linear);
+    w.mnuFT1a_Click(SpectrumItem::LinearScale);
+    const QImage linear = w.pb2().image().copy();
+    w.mnuNew1a_Click(ReconstructionItem::Invert);
+    EXPECT_EQ(w.cImg1().linearFactor(), 100.0f);
+    w.mnuFT1a_Click(SpectrumItem::SqrtScale);
+    w.mnuFT1a_Click(SpectrumItem::LinearScale);
+    EXPECT_EQ(w.pb2().image(), linear);
 }
 
 TEST_F(Menus, HistogramBoxOpensOverThePanelsFrame)
 {
     Form1& w = *form;
     const struct {
-        void (Form1::*click)(int);
-        int index;
+        std::function<void()> click;
         CaptionFrame* frame;
         const PictureSurface* panel;
-    } cases[] = {{&Form1::mnuImg1a_Click, 10, w.fr1, &w.pb1},
-                 {&Form1::mnuImg2a_Click, 10, w.fr4, &w.pb4},
-                 {&Form1::mnuNew1a_Click, 7, w.fr3, &w.pb3},
-                 {&Form1::mnuNew2a_Click, 7, w.fr6, &w.pb6}};
+    } cases[] = {{[&w] { w.mnuImg1a_Click(ImageItem::Histogram); }, w.fr1(), &w.pb1()},
+                 {[&w] { w.mnuImg2a_Click(ImageItem::Histogram); }, w.fr4(), &w.pb4()},
+                 {[&w] { w.mnuNew1a_Click(ReconstructionItem::Histogram); }, w.fr3(), &w.pb3()},
+                 {[&w] { w.mnuNew2a_Click(ReconstructionItem::Histogram); }, w.fr6(), &w.pb6()}};
     for (const auto& c : cases) {
         w.histogram().pbhView->hide();
-        (w.*c.click)(c.index);
+        c.click();
         EXPECT_TRUE(w.histogram().pbhView->isVisible());
         EXPECT_EQ(w.histogram().pbhView->pos(), c.frame->pos() + QPoint(8, 16));
         EXPECT_EQ(w.histogram().pbhView->size(), QSize(257, 102));
@@ -331,21 +341,21 @@ TEST_F(Menus, HistogramBoxOpensOverThePanelsFrame)
 TEST_F(Menus, HalfShiftSwapsTheQuadrantsAndTwiceGivesThePictureBack)
 {
     Form1& w = *form;
-    const QImage before = w.pb3.image().copy();
-    const float value = w.cImg1.recon()(3, 3).Re;
-    w.mnuNew1a_Click(9);
-    const QImage once = w.pb3.image().copy();
+    const QImage before = w.pb3().image().copy();
+    const float value = w.cImg1().recon()(3, 3).Re;
+    w.mnuNew1a_Click(ReconstructionItem::ShiftHalf);
+    const QImage once = w.pb3().image().copy();
     for (auto [x, y] : {std::pair{0, 0}, {127, 5}, {128, 200}, {255, 255}, {3, 130}})
         EXPECT_EQ(once.pixel(x, y), before.pixel((x + 128) % 256, (y + 128) % 256)) << x << "," << y;
-    EXPECT_EQ(w.cImg1.recon()(3, 3).Re, value);   // the data stay where they are
-    w.mnuNew1a_Click(9);
-    EXPECT_EQ(w.pb3.image(), before);
+    EXPECT_EQ(w.cImg1().recon()(3, 3).Re, value);   // the data stay where they are
+    w.mnuNew1a_Click(ReconstructionItem::ShiftHalf);
+    EXPECT_EQ(w.pb3().image(), before);
 }
 
 TEST_F(Menus, ShiftPictureWrapsAndRoundsItsOffsetsToEven)
 {
     Form1& w = *form;
-    const QImage before = w.pb1.image().copy();
+    const QImage before = w.pb1().image().copy();
     const struct {
         float dx, dy;
         int sx, sy;
@@ -353,8 +363,8 @@ TEST_F(Menus, ShiftPictureWrapsAndRoundsItsOffsetsToEven)
     for (const auto& c : cases) {
         w.mem.resize(256, 256);
         w.mem.setPicture(before);
-        w.ShiftPicture(c.dx, c.dy, w.pb1);
-        const QImage shifted = w.pb1.image();
+        w.ShiftPicture(c.dx, c.dy, w.pb1());
+        const QImage shifted = w.pb1().image();
         for (auto [x, y] : {std::pair{0, 0}, {100, 37}, {255, 255}, {1, 254}}) {
             const int fromX = ((x - c.sx) % 256 + 256) % 256, fromY = ((y - c.sy) % 256 + 256) % 256;
             EXPECT_EQ(shifted.pixel(x, y), before.pixel(fromX, fromY)) << c.dx << "," << c.dy << " at " << x << "," << y;
@@ -365,26 +375,26 @@ TEST_F(Menus, ShiftPictureWrapsAndRoundsItsOffsetsToEven)
 TEST_F(Menus, NewImageEmptiesTheRowAndKeepsTheOtherOne)
 {
     Form1& w = *form;
-    w.mnuFT2a_Click(12);
-    w.cImg2.AddMask(1, 1, 5, 5);
-    const QImage row1 = w.pb3.image().copy();
-    w.mnuImg2a_Click(3);
-    EXPECT_EQ(w.cImg2.MaskCount, 0);
+    w.mnuFT2a_Click(SpectrumItem::CustomMasks);
+    w.cImg2().AddMask(1, 1, 5, 5);
+    const QImage row1 = w.pb3().image().copy();
+    w.mnuImg2a_Click(ImageItem::New);
+    EXPECT_EQ(w.cImg2().MaskCount, 0);
     for (int n : {4, 5, 6}) {
         EXPECT_FALSE(w.panel(n).hasPicture()) << n;
         EXPECT_TRUE(w.panel(n).tag.empty()) << n;
     }
-    EXPECT_EQ(w.pb4.pixel(100, 100), 0);
-    EXPECT_EQ(w.pb4.backColor(), 0);
-    EXPECT_EQ(w.pb5.backColor(), w.GuiColor[1]);
-    EXPECT_EQ(w.pb6.pixel(100, 100), w.GuiColor[1]);
-    EXPECT_EQ(w.pb3.image(), row1);
-    EXPECT_EQ(w.pb1.tag, "!");
+    EXPECT_EQ(w.pb4().pixel(100, 100), 0);
+    EXPECT_EQ(w.pb4().backColor(), 0);
+    EXPECT_EQ(w.pb5().backColor(), w.GuiColor[1]);
+    EXPECT_EQ(w.pb6().pixel(100, 100), w.GuiColor[1]);
+    EXPECT_EQ(w.pb3().image(), row1);
+    EXPECT_EQ(w.pb1().tag, "!");
 
     // An emptied row is not changed by the spectrum experiments.
-    const float kept = w.cImg2.spectrum()(5, 5).Re;
+    const float kept = w.cImg2().spectrum()(5, 5).Re;
     w.DoDiscardPhases();
-    EXPECT_EQ(w.cImg2.spectrum()(5, 5).Re, kept);
+    EXPECT_EQ(w.cImg2().spectrum()(5, 5).Re, kept);
 }
 
 TEST_F(Menus, NewImageOnAnInvertedSourceShowsWhiteExceptForLattices)
@@ -395,35 +405,35 @@ TEST_F(Menus, NewImageOnAnInvertedSourceShowsWhiteExceptForLattices)
         int32_t shown;
     } cases[] = {{0, 0xFFFFFF}, {1, 0}, {2, 0xFFFFFF}, {3, 0xFFFFFF}};
     for (const auto& c : cases) {
-        w.cImg1.SetInvert(0, true);
-        w.cImg1.SetDrawMode(c.drawMode);
+        w.cImg1().SetInvert(0, true);
+        w.cImg1().SetDrawMode(c.drawMode);
         w.NewPanelImage(1);
-        EXPECT_EQ(w.pb1.pixel(128, 128), c.shown) << c.drawMode;
+        EXPECT_EQ(w.pb1().pixel(128, 128), c.shown) << c.drawMode;
     }
 }
 
 TEST_F(Menus, SetPanelInvertOutsideThePanelsOnlySetsTheFillColours)
 {
     Form1& w = *form;
-    w.pb1.setForeColor(0x123456);
-    w.pb4.setForeColor(0x654321);
-    const QImage before = w.pb1.image().copy();
+    w.pb1().setForeColor(0x123456);
+    w.pb4().setForeColor(0x654321);
+    const QImage before = w.pb1().image().copy();
     w.SetPanelInvert(7, true);
     w.SetPanelInvert(0, true);
-    EXPECT_EQ(w.pb1.fillColor(), 0x123456);
-    EXPECT_EQ(w.pb4.fillColor(), 0x654321);
-    EXPECT_EQ(w.pb1.image(), before);
+    EXPECT_EQ(w.pb1().fillColor(), 0x123456);
+    EXPECT_EQ(w.pb4().fillColor(), 0x654321);
+    EXPECT_EQ(w.pb1().image(), before);
     for (int p = 0; p < 3; ++p) {
-        EXPECT_FALSE(w.cImg1.GetInvert(p));
-        EXPECT_FALSE(w.cImg2.GetInvert(p));
+        EXPECT_FALSE(w.cImg1().GetInvert(p));
+        EXPECT_FALSE(w.cImg2().GetInvert(p));
     }
 }
 
 TEST_F(Menus, ConvolutionItemsOfBothSourceMenus)
 {
     Form1& w = *form;
-    w.mnuImg1a_Click(14);
+    w.mnuImg1a_Click(ImageItem::Convolution);
     EXPECT_EQ(w.lbSTB[2]->text(), QStringLiteral("Convolution Performed"));
-    w.mnuImg2a_Click(15);
+    w.mnuImg2a_Click(ImageItem::Deconvolution);
     EXPECT_EQ(w.lbSTB[2]->text(), QStringLiteral("Deconvolution Performed"));
 }

@@ -54,13 +54,13 @@ TEST_F(Options, ViewItemsSwitchBothRowsAndShowTheirCaption)
 {
     Form1& w = *form;
     for (int index : {14, 16, 13, 15, 12}) {
-        const QImage before = w.pb5.image().copy();
+        const QImage before = w.pb5().image().copy();
         w.itmOpt_Click(index);
         for (int i = 12; i <= 16; ++i) EXPECT_EQ(w.itmOpt[i]->isChecked(), i == index) << index;
         EXPECT_EQ(w.lbSTB[2]->text(), w.itmOpt[index]->text());
-        EXPECT_EQ(w.cImg1.FTView, index - 12);
-        EXPECT_EQ(w.cImg2.FTView, index - 12);
-        EXPECT_NE(w.pb5.image(), before) << index;   // redrawn
+        EXPECT_EQ(w.cImg1().FTView, index - 12);
+        EXPECT_EQ(w.cImg2().FTView, index - 12);
+        EXPECT_NE(w.pb5().image(), before) << index;   // redrawn
     }
     w.itmOpt_Click(14);
     EXPECT_EQ(w.lbSTB[2]->text(), QStringLiteral("View FT Phases"));
@@ -69,31 +69,31 @@ TEST_F(Options, ViewItemsSwitchBothRowsAndShowTheirCaption)
 TEST_F(Options, RecalculateAllComputesBothRowsFromTheirSources)
 {
     Form1& w = *form;
-    const QImage spectrum1 = w.pb2.image().copy(), reconstruction2 = w.pb6.image().copy();
+    const QImage spectrum1 = w.pb2().image().copy(), reconstruction2 = w.pb6().image().copy();
     w.DoDiscardPhases();
-    w.pb6.fillBox(0, 0, 255, 255, 0);
+    w.pb6().fillBox(0, 0, 255, 255, 0);
     w.itmOpt_Click(3);
-    EXPECT_EQ(w.pb2.image(), spectrum1);
-    EXPECT_EQ(w.pb6.image(), reconstruction2);
-    EXPECT_EQ(w.pb3.tag, "!");
-    EXPECT_EQ(w.pb6.tag, "!");
+    EXPECT_EQ(w.pb2().image(), spectrum1);
+    EXPECT_EQ(w.pb6().image(), reconstruction2);
+    EXPECT_EQ(w.pb3().tag, "!");
+    EXPECT_EQ(w.pb6().tag, "!");
 }
 
 TEST_F(Options, EveryCommandEndsWithTheLowPassSurroundOfTheFilteredRowsOnly)
 {
     Form1& w = *form;
-    w.mnuFT2a_Click(10);
+    w.mnuFT2a_Click(SpectrumItem::LowPass);
     for (int index = 0; index < 17; ++index) {
         SCOPED_TRACE(index);
         if (index == 3) continue;   // recomputes from the sources, checked below
         w.itmOpt_Click(index);
-        EXPECT_EQ(w.pb5.pixel(3, 3), 0);
-        EXPECT_NE(w.pb5.shown(), w.pb5.image());
-        EXPECT_EQ(w.pb5.shown().pixel(128, 128), w.pb5.image().pixel(128, 128));
-        EXPECT_EQ(w.pb2.shown(), w.pb2.image());
+        EXPECT_EQ(w.pb5().pixel(3, 3), 0);
+        EXPECT_NE(w.pb5().shown(), w.pb5().image());
+        EXPECT_EQ(w.pb5().shown().pixel(128, 128), w.pb5().image().pixel(128, 128));
+        EXPECT_EQ(w.pb2().shown(), w.pb2().image());
         EXPECT_EQ(w.mem.tag, "low");
     }
     w.itmOpt_Click(3);
-    EXPECT_EQ(w.pb5.pixel(3, 3), 0);
-    EXPECT_EQ(w.pb2.shown(), w.pb2.image());
+    EXPECT_EQ(w.pb5().pixel(3, 3), 0);
+    EXPECT_EQ(w.pb2().shown(), w.pb2().image());
 }

@@ -103,23 +103,23 @@ protected:
 TEST_F(Pictures, LoadingALargeJpegSqueezesItOntoTheSourcePanelAndRecomputesTheRow)
 {
     Form1& w = *form;
-    w.cImg1.SetFilterFT(4);
-    w.cImg1.AddMask(10, 10, 20, 20);
-    const QImage spectrumBefore = pictureOf(w.pb2);
+    w.cImg1().SetFilterFT(4);
+    w.cImg1().AddMask(10, 10, 20, 20);
+    const QImage spectrumBefore = pictureOf(w.pb2());
     w.LoadPanelImage(1, jpeg);
 
     const QImage expected = squeezePicture(readPictureFile(jpeg).picture, 256, 256);
-    EXPECT_EQ(pictureOf(w.pb1), expected);
-    EXPECT_EQ(w.cImg1.FileName, jpeg.toStdString());
-    EXPECT_EQ(w.cImg1.FileTitle, "wide photo.jpg");
-    EXPECT_EQ(w.cImg1.MaskCount, 0);
-    EXPECT_NE(pictureOf(w.pb2), spectrumBefore);
-    EXPECT_EQ(w.pb2.tag, "!");
+    EXPECT_EQ(pictureOf(w.pb1()), expected);
+    EXPECT_EQ(w.cImg1().FileName, jpeg.toStdString());
+    EXPECT_EQ(w.cImg1().FileTitle, "wide photo.jpg");
+    EXPECT_EQ(w.cImg1().MaskCount, 0);
+    EXPECT_NE(pictureOf(w.pb2()), spectrumBefore);
+    EXPECT_EQ(w.pb2().tag, "!");
     // The spectrum is that of the squeezed picture: the zero frequency holds its sum.
     double sum = 0;
     for (int y = 0; y < 256; ++y)
         for (int x = 0; x < 256; ++x) sum += qBlue(expected.pixel(x, y));
-    EXPECT_NEAR(w.cImg1.spectrum()(0, 0).Re, sum, sum * 1e-5);
+    EXPECT_NEAR(w.cImg1().spectrum()(0, 0).Re, sum, sum * 1e-5);
     EXPECT_TRUE(fakes.prompts.messages.empty());
 }
 
@@ -128,7 +128,7 @@ TEST_F(Pictures, AnyPanelOtherThanOneLoadsIntoRowTwo)
     const RowState first = row(1);
     form->LoadPanelImage(5, jpeg);
     EXPECT_EQ(row(1), first);
-    EXPECT_EQ(form->cImg2.FileName, jpeg.toStdString());
+    EXPECT_EQ(form->cImg2().FileName, jpeg.toStdString());
 }
 
 TEST_F(Pictures, LoadingByDialogStartsInTheImageFolderAndCancellingChangesNothing)
@@ -146,7 +146,7 @@ TEST_F(Pictures, LoadingByDialogStartsInTheImageFolderAndCancellingChangesNothin
 
     fakes.dialogs.chosen.push_back(jpeg);
     form->LoadPanelImage(4, QString());
-    EXPECT_EQ(form->cImg2.FileName, jpeg.toStdString());
+    EXPECT_EQ(form->cImg2().FileName, jpeg.toStdString());
     EXPECT_TRUE(fakes.prompts.messages.empty());
 }
 
@@ -163,8 +163,8 @@ TEST_F(Pictures, AFileThatCannotBeReadLeavesTheRowAsItWasWithoutAMessage)
     const QString empty = home.filePath(QStringLiteral("empty.gif"));
     writeBytes(empty, "");
 
-    form->cImg1.SetFilterFT(4);
-    form->cImg1.AddMask(1, 2, 3, 4);
+    form->cImg1().SetFilterFT(4);
+    form->cImg1().AddMask(1, 2, 3, 4);
     const RowState before = row(1);
     for (const QString& path : {text, truncated, enormous, empty, home.filePath(QStringLiteral("missing.jpg")),
                                 home.path()}) {
@@ -181,27 +181,27 @@ TEST_F(Pictures, AFileOfAnotherFormatUnderAPictureNameLoadsByItsContent)
     const QString disguised = home.filePath(QStringLiteral("really a bitmap.jpg"));
     ASSERT_TRUE(landscapePicture().save(disguised, "BMP"));
     form->LoadPanelImage(1, disguised);
-    EXPECT_EQ(pictureOf(form->pb1), squeezePicture(landscapePicture(), 256, 256));
+    EXPECT_EQ(pictureOf(form->pb1()), squeezePicture(landscapePicture(), 256, 256));
 }
 
 TEST_F(Pictures, ReloadRepaintsTheRowsFileKeepingMasksAndInversion)
 {
     Form1& w = *form;
     w.LoadPanelImage(1, jpeg);
-    const QImage loaded = pictureOf(w.pb1);
-    w.pb1.fillBox(0, 0, 100, 100, 0xFFFFFF);   // drawn over
-    w.cImg1.SetFilterFT(4);
-    w.cImg1.AddMask(5, 5, 9, 9);
+    const QImage loaded = pictureOf(w.pb1());
+    w.pb1().fillBox(0, 0, 100, 100, 0xFFFFFF);   // drawn over
+    w.cImg1().SetFilterFT(4);
+    w.cImg1().AddMask(5, 5, 9, 9);
     w.ReloadPanelImage(2);
-    EXPECT_EQ(pictureOf(w.pb1), loaded);
-    EXPECT_EQ(w.cImg1.MaskCount, 1);
-    EXPECT_EQ(w.pb3.tag, "!");
+    EXPECT_EQ(pictureOf(w.pb1()), loaded);
+    EXPECT_EQ(w.cImg1().MaskCount, 1);
+    EXPECT_EQ(w.pb3().tag, "!");
 
-    w.cImg1.SetInvert(0, true);
+    w.cImg1().SetInvert(0, true);
     w.ReloadPanelImage(3);
     QImage inverted = loaded;
     inverted.invertPixels();
-    EXPECT_EQ(pictureOf(w.pb1), inverted);
+    EXPECT_EQ(pictureOf(w.pb1()), inverted);
 
     // A file that is gone leaves everything as it was.
     QFile::remove(jpeg);
@@ -230,33 +230,33 @@ TEST_F(Pictures, PastingWithoutAPictureSaysSoAndChangesNothing)
 TEST_F(Pictures, PasteGoesThroughAPrivateFileThatReloadReadsAgain)
 {
     Form1& w = *form;
-    w.cImg2.SetFilterFT(4);
-    w.cImg2.AddMask(5, 5, 9, 9);
+    w.cImg2().SetFilterFT(4);
+    w.cImg2().AddMask(5, 5, 9, 9);
     fakes.clipboard.setPicture(landscapePicture());
     w.PastePanelImage(5);
-    const QImage pasted = pictureOf(w.pb4);
+    const QImage pasted = pictureOf(w.pb4());
     EXPECT_EQ(pasted, squeezePicture(landscapePicture(), 256, 256));
-    EXPECT_EQ(w.cImg2.MaskCount, 0);
-    const QString pasteFile = QString::fromStdString(w.cImg2.FileName);
+    EXPECT_EQ(w.cImg2().MaskCount, 0);
+    const QString pasteFile = QString::fromStdString(w.cImg2().FileName);
     EXPECT_EQ(pasteFile, w.PasteFilePath());
     EXPECT_EQ(QFileInfo(pasteFile).fileName(), QStringLiteral("clipboard.bmp"));
     EXPECT_EQ(QFileInfo(QFileInfo(pasteFile).path()).permissions() & 0x0077, 0);   // nobody else may look in
     EXPECT_TRUE(fakes.prompts.messages.empty());
 
     fakes.clipboard.setPicture(QImage(50, 50, QImage::Format_RGB32));
-    w.pb4.fillBox(0, 0, 255, 255, 0);
+    w.pb4().fillBox(0, 0, 255, 255, 0);
     w.ReloadPanelImage(4);
-    EXPECT_EQ(pictureOf(w.pb4), pasted);
+    EXPECT_EQ(pictureOf(w.pb4()), pasted);
 }
 
 TEST_F(Pictures, CopyPutsThePanelAsShownOnTheClipboardAndAlwaysBeeps)
 {
     Form1& w = *form;
     w.CopyPanelImage(3);
-    EXPECT_EQ(fakes.clipboard.picture(), pictureOf(w.pb3));
-    w.pb1.invertColours();
+    EXPECT_EQ(fakes.clipboard.picture(), pictureOf(w.pb3()));
+    w.pb1().invertColours();
     w.CopyPanelImage(1);
-    EXPECT_EQ(fakes.clipboard.picture(), pictureOf(w.pb1));
+    EXPECT_EQ(fakes.clipboard.picture(), pictureOf(w.pb1()));
     EXPECT_EQ(fakes.clipboard.picture().size(), QSize(256, 256));
     EXPECT_EQ(fakes.prompts.beeps, 2);
 
@@ -287,13 +287,13 @@ TEST_F(Pictures, SavingWritesABitmapUnderABitmapName)
         const PictureFileResult saved = readPictureFile(c.written);
         ASSERT_TRUE(saved.ok()) << c.written.toStdString();
         EXPECT_EQ(QImageReader(c.written).format(), "bmp");
-        EXPECT_EQ(saved.picture, pictureOf(w.pb5));
+        EXPECT_EQ(saved.picture, pictureOf(w.pb5()));
     }
     EXPECT_EQ(QDir(folder).entryList(QDir::Files).size(), 3);
 
     // An existing file is replaced; a panel number outside 1..6 writes nothing.
     w.SavePanelImage(1, folder + "result.bmp");
-    EXPECT_EQ(readPictureFile(folder + "result.bmp").picture, pictureOf(w.pb1));
+    EXPECT_EQ(readPictureFile(folder + "result.bmp").picture, pictureOf(w.pb1()));
     w.SavePanelImage(9, folder + "nine.bmp");
     EXPECT_FALSE(QFile::exists(folder + "nine.bmp"));
     EXPECT_TRUE(fakes.prompts.messages.empty());
@@ -313,7 +313,7 @@ TEST_F(Pictures, SavingByDialogUsesTheNameAsTypedAndCancellingWritesNothing)
     const QString typed = home.filePath(QStringLiteral("typed.jpg"));
     fakes.dialogs.chosen.push_back(typed);
     w.SavePanelImage(2, QString());
-    EXPECT_EQ(readPictureFile(typed).picture, pictureOf(w.pb2));
+    EXPECT_EQ(readPictureFile(typed).picture, pictureOf(w.pb2()));
     EXPECT_EQ(QImageReader(typed).format(), "bmp");
 
     w.SavePanelImage(2, QString());   // cancelled after a save
@@ -351,15 +351,15 @@ TEST_F(Pictures, DropsLoadTheFirstPictureFileAndKeepTheMasks)
     dropFiles(w.panelView(4), {});
     EXPECT_EQ(row(4), before);
 
-    w.cImg2.SetFilterFT(4);
-    w.cImg2.AddMask(5, 5, 9, 9);
+    w.cImg2().SetFilterFT(4);
+    w.cImg2().AddMask(5, 5, 9, 9);
     dropFiles(w.panelView(4), {jpegName, paths.ImageFolder + "Pellam-Image1.jpg", tif});
-    EXPECT_EQ(w.cImg2.FileName, jpegName.toStdString());
-    EXPECT_EQ(pictureOf(w.pb4), squeezePicture(readPictureFile(jpegName).picture, 256, 256));
-    EXPECT_EQ(w.cImg2.MaskCount, 1);
-    EXPECT_EQ(w.pb6.tag, "!");
-    EXPECT_EQ(w.cImg1.FileName, (paths.ImageFolder + "Pellam-Image1.jpg").toStdString());   // row 1 untouched
+    EXPECT_EQ(w.cImg2().FileName, jpegName.toStdString());
+    EXPECT_EQ(pictureOf(w.pb4()), squeezePicture(readPictureFile(jpegName).picture, 256, 256));
+    EXPECT_EQ(w.cImg2().MaskCount, 1);
+    EXPECT_EQ(w.pb6().tag, "!");
+    EXPECT_EQ(w.cImg1().FileName, (paths.ImageFolder + "Pellam-Image1.jpg").toStdString());   // row 1 untouched
 
     dropFiles(w.panelView(1), {jpeg});
-    EXPECT_EQ(w.cImg1.FileName, jpeg.toStdString());
+    EXPECT_EQ(w.cImg1().FileName, jpeg.toStdString());
 }

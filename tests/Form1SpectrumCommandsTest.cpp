@@ -76,14 +76,14 @@ TEST_F(SpectrumCommands, EachOptionsItemChangesBothRowsAndSaysWhatItDid)
     } cases[] = {{6, "FT Phase Sets Swapped"}, {7, "FT Phases Randomized"}, {8, "FT Magnitudes Randomized"},
                  {9, "FT Phases Discarded"},   {10, "FT Magnitudes Discarded"}};
     for (const auto& c : cases) {
-        const FTArray row1 = spectrumOf(form->cImg1), row2 = spectrumOf(form->cImg2);
-        const QImage reconstruction1 = form->pb3.image().copy(), reconstruction2 = form->pb6.image().copy();
+        const FTArray row1 = spectrumOf(form->cImg1()), row2 = spectrumOf(form->cImg2());
+        const QImage reconstruction1 = form->pb3().image().copy(), reconstruction2 = form->pb6().image().copy();
         form->itmOpt_Click(c.item);
         EXPECT_EQ(status(), QString::fromLatin1(c.text));
-        EXPECT_FALSE(sameSpectrum(spectrumOf(form->cImg1), row1)) << c.item;
-        EXPECT_FALSE(sameSpectrum(spectrumOf(form->cImg2), row2)) << c.item;
-        EXPECT_NE(form->pb3.image(), reconstruction1) << c.item;
-        EXPECT_NE(form->pb6.image(), reconstruction2) << c.item;
+        EXPECT_FALSE(sameSpectrum(spectrumOf(form->cImg1()), row1)) << c.item;
+        EXPECT_FALSE(sameSpectrum(spectrumOf(form->cImg2()), row2)) << c.item;
+        EXPECT_NE(form->pb3().image(), reconstruction1) << c.item;
+        EXPECT_NE(form->pb6().image(), reconstruction2) << c.item;
         form->itmOpt_Click(3);   // back to the computed spectra
     }
 }
@@ -92,7 +92,7 @@ TEST_F(SpectrumCommands, DiscardingMagnitudesThenPhasesLeavesAUnitSpectrumAndAPo
 {
     form->DoDiscardMagnitudes();
     form->DoDiscardPhases();
-    for (const clComplexImage* engine : {&form->cImg1, &form->cImg2}) {
+    for (const clComplexImage* engine : {&form->cImg1(), &form->cImg2()}) {
         const FTArray a = spectrumOf(*engine);
         for (int i = 0; i < 256; i += 5)
             for (int j = 0; j < 256; j += 3) {
@@ -101,7 +101,7 @@ TEST_F(SpectrumCommands, DiscardingMagnitudesThenPhasesLeavesAUnitSpectrumAndAPo
             }
     }
     // The inverse of a unit spectrum is a single bright point at the origin.
-    for (const PictureSurface* panel : {&form->pb3, &form->pb6}) {
+    for (const PictureSurface* panel : {&form->pb3(), &form->pb6()}) {
         EXPECT_EQ(panel->pixel(0, 0) & 0xFF, 255);
         EXPECT_EQ(panel->pixel(128, 77) & 0xFF, 0);
     }
@@ -109,30 +109,30 @@ TEST_F(SpectrumCommands, DiscardingMagnitudesThenPhasesLeavesAUnitSpectrumAndAPo
 
 TEST_F(SpectrumCommands, SwappingTwiceGivesEachRowItsOwnSpectrumBack)
 {
-    const FTArray row1 = spectrumOf(form->cImg1), row2 = spectrumOf(form->cImg2);
+    const FTArray row1 = spectrumOf(form->cImg1()), row2 = spectrumOf(form->cImg2());
     form->DoSwapPhases();
     // After one swap each row has its own magnitudes and the other's phases.
-    const FTArray swapped1 = spectrumOf(form->cImg1);
+    const FTArray swapped1 = spectrumOf(form->cImg1());
     const double m = std::hypot(row1(3, 7, 0), row1(3, 7, 1));
     EXPECT_NEAR(std::hypot(swapped1(3, 7, 0), swapped1(3, 7, 1)), m, 1e-4 * m);
     EXPECT_NEAR(std::atan2(swapped1(3, 7, 1), swapped1(3, 7, 0)), std::atan2(row2(3, 7, 1), row2(3, 7, 0)), 1e-5);
     form->DoSwapPhases();
-    EXPECT_LT(worstRelativeDifference(row1, spectrumOf(form->cImg1)), 1e-4);
-    EXPECT_LT(worstRelativeDifference(row2, spectrumOf(form->cImg2)), 1e-4);
+    EXPECT_LT(worstRelativeDifference(row1, spectrumOf(form->cImg1())), 1e-4);
+    EXPECT_LT(worstRelativeDifference(row2, spectrumOf(form->cImg2())), 1e-4);
 }
 
 TEST_F(SpectrumCommands, ARowWithoutATransformIsLeftAloneWhileTheOtherChanges)
 {
     form->NewPanelImage(4);
     for (int item : {6, 7, 8, 9, 10}) {
-        const FTArray row1 = spectrumOf(form->cImg1), row2 = spectrumOf(form->cImg2);
-        const QImage reconstruction2 = form->pb6.image().copy();
+        const FTArray row1 = spectrumOf(form->cImg1()), row2 = spectrumOf(form->cImg2());
+        const QImage reconstruction2 = form->pb6().image().copy();
         form->lbSTB[2]->setText(QString());
         form->itmOpt_Click(item);
         EXPECT_FALSE(status().isEmpty()) << item;
-        EXPECT_FALSE(sameSpectrum(spectrumOf(form->cImg1), row1)) << item;
-        EXPECT_TRUE(sameSpectrum(spectrumOf(form->cImg2), row2)) << item;
-        EXPECT_EQ(form->pb6.image(), reconstruction2) << item;
+        EXPECT_FALSE(sameSpectrum(spectrumOf(form->cImg1()), row1)) << item;
+        EXPECT_TRUE(sameSpectrum(spectrumOf(form->cImg2()), row2)) << item;
+        EXPECT_EQ(form->pb6().image(), reconstruction2) << item;
     }
 }
 
@@ -146,8 +146,8 @@ TEST_F(SpectrumCommands, RandomisingFromAFreshStartGivesTheSameSpectraEveryRun)
         form->itmOpt_Click(7);
         form->itmOpt_Click(8);
         form->itmOpt_Click(7);
-        runs.push_back(spectrumOf(form->cImg1));
-        runs.push_back(spectrumOf(form->cImg2));
+        runs.push_back(spectrumOf(form->cImg1()));
+        runs.push_back(spectrumOf(form->cImg2()));
     }
     EXPECT_TRUE(sameSpectrum(runs[0], runs[2]));
     EXPECT_TRUE(sameSpectrum(runs[1], runs[3]));
@@ -156,34 +156,34 @@ TEST_F(SpectrumCommands, RandomisingFromAFreshStartGivesTheSameSpectraEveryRun)
 
 TEST_F(SpectrumCommands, ConvolvingWithAUnitSpectrumKeepsTheOtherRow)
 {
-    const FTArray row1 = spectrumOf(form->cImg1);
-    const QImage reconstruction1 = form->pb3.image().copy();
-    form->cImg2.SetFTArray(constantSpectrum(1, 0));
+    const FTArray row1 = spectrumOf(form->cImg1());
+    const QImage reconstruction1 = form->pb3().image().copy();
+    form->cImg2().SetFTArray(constantSpectrum(1, 0));
 
-    form->mnuImg1a_Click(14);
+    form->mnuImg1a_Click(ImageItem::Convolution);
     EXPECT_EQ(status(), QStringLiteral("Convolution Performed"));
-    EXPECT_TRUE(sameSpectrum(spectrumOf(form->cImg1), row1));
-    EXPECT_EQ(form->pb3.image(), reconstruction1);
+    EXPECT_TRUE(sameSpectrum(spectrumOf(form->cImg1()), row1));
+    EXPECT_EQ(form->pb3().image(), reconstruction1);
 
     // From row 2's menu the same product goes into row 2.
-    form->mnuImg2a_Click(14);
-    EXPECT_TRUE(sameSpectrum(spectrumOf(form->cImg2), row1));
-    EXPECT_EQ(form->pb6.image(), reconstruction1);
+    form->mnuImg2a_Click(ImageItem::Convolution);
+    EXPECT_TRUE(sameSpectrum(spectrumOf(form->cImg2()), row1));
+    EXPECT_EQ(form->pb6().image(), reconstruction1);
 }
 
 TEST_F(SpectrumCommands, DeconvolutionUndoesConvolution)
 {
-    const FTArray a = spectrumOf(form->cImg1);
+    const FTArray a = spectrumOf(form->cImg1());
     form->DoConvolution(1);   // row 1 holds A * B
     form->DoDeconvolution(4);   // row 2 gets (A * B) / B
     EXPECT_EQ(status(), QStringLiteral("Deconvolution Performed"));
-    EXPECT_LT(worstRelativeDifference(a, spectrumOf(form->cImg2)), 1e-3);
+    EXPECT_LT(worstRelativeDifference(a, spectrumOf(form->cImg2())), 1e-3);
 
     // Into row 1 the quotient is scaled by 1 / N and divides by the reflected B.
-    const FTArray product = spectrumOf(form->cImg1);
-    form->mnuImg1a_Click(15);
-    const FTArray c = spectrumOf(form->cImg1);
-    const FTArray row2 = spectrumOf(form->cImg2);
+    const FTArray product = spectrumOf(form->cImg1());
+    form->mnuImg1a_Click(ImageItem::Deconvolution);
+    const FTArray c = spectrumOf(form->cImg1());
+    const FTArray row2 = spectrumOf(form->cImg2());
     for (auto [i, j] : {std::pair{0, 0}, {3, 250}, {128, 17}, {255, 255}}) {
         const std::complex<double> num(product(i, j, 0) / 65536.0, product(i, j, 1) / 65536.0);
         const std::complex<double> den(row2(255 - i, 255 - j, 0), row2(255 - i, 255 - j, 1));
@@ -195,14 +195,14 @@ TEST_F(SpectrumCommands, DeconvolutionUndoesConvolution)
 
 TEST_F(SpectrumCommands, DividingByAZeroSpectrumGivesZeroAndNothingNotANumber)
 {
-    const QImage reconstruction1 = form->pb3.image().copy();
-    form->cImg2.SetFTArray(constantSpectrum(0, 0));
+    const QImage reconstruction1 = form->pb3().image().copy();
+    form->cImg2().SetFTArray(constantSpectrum(0, 0));
     for (int target : {1, 4}) {
         form->DoDeconvolution(target);
-        const FTArray result = spectrumOf(target == 1 ? form->cImg1 : form->cImg2);
+        const FTArray result = spectrumOf(target == 1 ? form->cImg1() : form->cImg2());
         EXPECT_TRUE(allFinite(result));
         EXPECT_TRUE(sameSpectrum(result, constantSpectrum(0, 0)));
     }
     // An all-zero spectrum has nothing to draw: the panels keep their pictures.
-    EXPECT_EQ(form->pb3.image(), reconstruction1);
+    EXPECT_EQ(form->pb3().image(), reconstruction1);
 }

@@ -49,13 +49,13 @@ TEST_F(StartUp, FirstStartCopiesTheDemonstrationFilesComputesBothRowsAndGreetsTh
 
     for (int n = 1; n <= 6; ++n) EXPECT_EQ(w.panel(n).tag, "!") << "panel " << n;
     for (int n : {2, 3, 5, 6}) EXPECT_GT(distinctLevels(w.panel(n)), 50) << "panel " << n;
-    EXPECT_EQ(w.cImg1.FileName, (paths.ImageFolder + "Pellam-Image1.jpg").toStdString());
-    EXPECT_EQ(w.cImg2.FileTitle, "Pellam-Image2.jpg");
+    EXPECT_EQ(w.cImg1().FileName, (paths.ImageFolder + "Pellam-Image1.jpg").toStdString());
+    EXPECT_EQ(w.cImg2().FileTitle, "Pellam-Image2.jpg");
     // The reconstruction gives back the source image.
     int worst = 0;
     for (int y = 0; y < 256; y += 5)
         for (int x = 0; x < 256; x += 5)
-            worst = std::max(worst, std::abs((w.pb1.pixel(x, y) & 0xFF) - (w.pb3.pixel(x, y) & 0xFF)));
+            worst = std::max(worst, std::abs((w.pb1().pixel(x, y) & 0xFF) - (w.pb3().pixel(x, y) & 0xFF)));
     EXPECT_LE(worst, 2);
 
     EXPECT_EQ(w.PanelWidth, 256);
@@ -66,7 +66,7 @@ TEST_F(StartUp, FirstStartCopiesTheDemonstrationFilesComputesBothRowsAndGreetsTh
     EXPECT_TRUE(w.StartScript.isEmpty());
     // The filter circles of a radius of 5.
     EXPECT_EQ(w.panelView(2)->circle.bounds, QRectF(122.5, 122.5, 11, 11));
-    EXPECT_FLOAT_EQ(w.cImg2.FilterRadius, 5.5f);
+    EXPECT_FLOAT_EQ(w.cImg2().FilterRadius, 5.5f);
 }
 
 TEST_F(StartUp, MissingFoldersAreReportedAndStartUpGoesOn)
@@ -78,7 +78,7 @@ TEST_F(StartUp, MissingFoldersAreReportedAndStartUpGoesOn)
     EXPECT_EQ(fakes.prompts.messages[0].icon, PromptIcon::None);
     EXPECT_EQ(fakes.prompts.messages[0].title, QStringLiteral("Orbisk"));
     // Without demonstration images the rows stay empty and the status line says why.
-    EXPECT_TRUE(w.pb2.tag.empty());
+    EXPECT_TRUE(w.pb2().tag.empty());
     EXPECT_TRUE(w.lbSTB[2]->text().contains(QStringLiteral("Pellam-Image1.jpg"))) << w.lbSTB[2]->text().toStdString();
     EXPECT_TRUE(w.lbSTB[2]->text().contains(QStringLiteral("Pellam-Image2.jpg")));
 }
@@ -91,8 +91,8 @@ TEST_F(StartUp, ADamagedDemonstrationImageLeavesOnlyItsRowEmpty)
     file.write("not a picture");
     file.close();
     Form1& w = start(false);
-    EXPECT_EQ(w.pb3.tag, "!");
-    EXPECT_TRUE(w.pb6.tag.empty());
+    EXPECT_EQ(w.pb3().tag, "!");
+    EXPECT_TRUE(w.pb6().tag.empty());
     EXPECT_TRUE(w.lbSTB[2]->text().contains(QStringLiteral("Pellam-Image2.jpg")));
 }
 
@@ -125,7 +125,7 @@ TEST_F(StartUp, CommandLineNamesAStartScriptOnlyWhenItIsAnExistingScriptFile)
         // names a missing picture, so nothing is computed.
         const bool scriptRan = fakes.prompts.texts().join('|').contains(QLatin1String("a.bmp"));
         EXPECT_EQ(scriptRan, !c.expected.isEmpty()) << c.commandLine.toStdString();
-        EXPECT_EQ(w.pb2.tag, c.expected.isEmpty() ? "!" : "") << c.commandLine.toStdString();
+        EXPECT_EQ(w.pb2().tag, c.expected.isEmpty() ? "!" : "") << c.commandLine.toStdString();
     }
 }
 
@@ -142,16 +142,16 @@ TEST_F(StartUp, StatusLineAndSmallRoutines)
     EXPECT_EQ(w.lbSTB[2]->text(), QStringLiteral("right"));
 
     w.ClearRowTags(5);
-    EXPECT_TRUE(w.pb4.tag.empty() && w.pb5.tag.empty() && w.pb6.tag.empty());
-    EXPECT_EQ(w.pb1.tag, "!");
+    EXPECT_TRUE(w.pb4().tag.empty() && w.pb5().tag.empty() && w.pb6().tag.empty());
+    EXPECT_EQ(w.pb1().tag, "!");
     w.ClearRowTags(3);
-    EXPECT_TRUE(w.pb1.tag.empty() && w.pb2.tag.empty() && w.pb3.tag.empty());
+    EXPECT_TRUE(w.pb1().tag.empty() && w.pb2().tag.empty() && w.pb3().tag.empty());
 
     w.LastX = 10;
     w.LastY = 20;
-    w.pb1.setForeColor(0x0000FF);   // red
-    w.DrawLineTo(50, 20, w.pb1);
-    EXPECT_EQ(w.pb1.pixel(30, 20), 0x0000FF);
+    w.pb1().setForeColor(0x0000FF);   // red
+    w.DrawLineTo(50, 20, w.pb1());
+    EXPECT_EQ(w.pb1().pixel(30, 20), 0x0000FF);
     EXPECT_EQ(w.LastX, 10.0f);   // the start point stays
 }
 
@@ -172,25 +172,25 @@ TEST_F(StartUp, FilterRadiusPlacesBothCirclesAndSetsTheEngineRadius)
         w.SetFilterRadius(c.r);
         EXPECT_EQ(w.panelView(2)->circle.bounds, c.circle) << c.r;
         EXPECT_EQ(w.panelView(5)->circle.bounds, c.circle) << c.r;
-        EXPECT_FLOAT_EQ(w.cImg1.FilterRadius, c.radius);
-        EXPECT_FLOAT_EQ(w.cImg2.FilterRadius, c.radius);
+        EXPECT_FLOAT_EQ(w.cImg1().FilterRadius, c.radius);
+        EXPECT_FLOAT_EQ(w.cImg2().FilterRadius, c.radius);
     }
     w.SetRowFilterRadius(1, 10);
-    EXPECT_FLOAT_EQ(w.cImg2.FilterRadius, 10.5f);
-    EXPECT_FLOAT_EQ(w.cImg1.FilterRadius, 0.75f);
-    EXPECT_FLOAT_EQ(w.cImg1.FilterCentreX, 127.5f);
+    EXPECT_FLOAT_EQ(w.cImg2().FilterRadius, 10.5f);
+    EXPECT_FLOAT_EQ(w.cImg1().FilterRadius, 0.75f);
+    EXPECT_FLOAT_EQ(w.cImg1().FilterCentreX, 127.5f);
 }
 
 TEST_F(StartUp, MasksAreOutlinedInBlueOnRowsWithTheCustomFilter)
 {
     Form1& w = start();
-    w.cImg2.SetFilterFT(4);
-    w.cImg2.AddMask(40, 50, 80, 90);
-    w.cImg2.runFOURN(1, 0);   // the forward pass redraws the spectrum and the masks
-    EXPECT_EQ(w.pb5.pixel(60, 50), 0xFF0000);
-    EXPECT_EQ(w.pb5.pixel(40, 70), 0xFF0000);
-    EXPECT_NE(w.pb5.pixel(60, 70), 0xFF0000);
-    EXPECT_NE(w.pb2.pixel(60, 50), 0xFF0000);   // row 1 has no custom filter
+    w.cImg2().SetFilterFT(4);
+    w.cImg2().AddMask(40, 50, 80, 90);
+    w.cImg2().runFOURN(1, 0);   // the forward pass redraws the spectrum and the masks
+    EXPECT_EQ(w.pb5().pixel(60, 50), 0xFF0000);
+    EXPECT_EQ(w.pb5().pixel(40, 70), 0xFF0000);
+    EXPECT_NE(w.pb5().pixel(60, 70), 0xFF0000);
+    EXPECT_NE(w.pb2().pixel(60, 50), 0xFF0000);   // row 1 has no custom filter
 }
 
 TEST_F(StartUp, LayoutFollowsTheWindowSize)
@@ -210,7 +210,7 @@ TEST_F(StartUp, LayoutFollowsTheWindowSize)
         EXPECT_EQ(w.imgDIM->geometry(), QRect(cw - 22, 9, 11, 11));
         EXPECT_EQ(w.ie5->geometry(), QRect(6, 32, cw - 12, ch - 40));
         // Everything inside the lab frame keeps its design place.
-        EXPECT_EQ(w.fr5->geometry(), QRect(275, 287, 273, 282));
+        EXPECT_EQ(w.fr5()->geometry(), QRect(275, 287, 273, 282));
         EXPECT_EQ(w.panelView(5)->geometry(), QRect(7, 16, 258, 258));
         EXPECT_EQ(w.intensity().lbBR2[1]->geometry(), QRect(251, 0, 14, 14));
     }
@@ -221,7 +221,7 @@ TEST_F(StartUp, LayoutFollowsTheWindowSize)
 
     EXPECT_EQ(w.lbTAB[1]->geometry(), QRect(96, 6, 86, 18));
     EXPECT_EQ(w.lbTAB[2]->text(), QStringLiteral("TOC"));
-    EXPECT_EQ(w.fr3->caption(), QStringLiteral("Reconstruction"));
+    EXPECT_EQ(w.fr3()->caption(), QStringLiteral("Reconstruction"));
     EXPECT_EQ(w.lbSTB[1]->geometry(), QRect(289, 0, 153, 20));
 }
 
@@ -269,7 +269,7 @@ TEST_F(StartUp, DraggingTheBackgroundMovesTheWindowUnlessAModifierIsHeld)
 TEST_F(StartUp, EveryClickableControlShowsThePointingHand)
 {
     Form1& w = start();
-    PanelWidget* sample = qobject_cast<PanelWidget*>(w.fr2->childAt(225, 5));
+    PanelWidget* sample = qobject_cast<PanelWidget*>(w.fr2()->childAt(225, 5));
     ASSERT_NE(sample, nullptr);
     QList<QWidget*> clickable{w.lbTAB[0], w.lbTAB[1], w.lbTAB[2], w.imgDIM, w.histogram().lbHIS,
                               w.selector().lbLUTClose, sample};

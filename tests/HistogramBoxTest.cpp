@@ -30,15 +30,15 @@ void paintLevels(PictureSurface& surface, const std::function<int(int x, int y)>
 TEST_F(Histogram, CountsGreyLevelsInPercentOfTheHighestBar)
 {
     Form1& w = *form;
-    paintLevels(w.pb1, [](int, int) { return 128; });
-    w.histogram().getHistogram(w.pb1);
+    paintLevels(w.pb1(), [](int, int) { return 128; });
+    w.histogram().getHistogram(w.pb1());
     EXPECT_EQ(w.histogram().LHIST->text(), QStringLiteral("grayrange: 128 to 128"));
     EXPECT_EQ(w.histogram().Histo.size(), 257u);
     for (int g = 0; g < 256; ++g) EXPECT_EQ(w.histogram().Histo[g], g == 128 ? 100 : 0) << g;
     EXPECT_TRUE(w.histogram().pbhView->isVisible());
 
-    paintLevels(w.pb4, [](int x, int) { return x < 128 ? 0 : 255; });
-    w.histogram().getHistogram(w.pb4);
+    paintLevels(w.pb4(), [](int x, int) { return x < 128 ? 0 : 255; });
+    w.histogram().getHistogram(w.pb4());
     EXPECT_EQ(w.histogram().LHIST->text(), QStringLiteral("grayrange: 0 to 255"));
     EXPECT_EQ(w.histogram().Histo[0], 100);
     EXPECT_EQ(w.histogram().Histo[255], 100);
@@ -52,14 +52,14 @@ TEST_F(Histogram, BarsRoundHalvesToEven)
     // 400 pixels of grey 3 are the peak; 2 of grey 20 give 0.5 %, 6 of grey
     // 30 give 1.5 %; the rest spread thinly over other levels.
     int n = 0;
-    paintLevels(w.pb1, [&n](int, int) {
+    paintLevels(w.pb1(), [&n](int, int) {
         const int i = n++;
         if (i < 400) return 3;
         if (i < 402) return 20;
         if (i < 408) return 30;
         return 40 + (i - 408) % 216;   // 301 or 302 each
     });
-    w.histogram().getHistogram(w.pb1);
+    w.histogram().getHistogram(w.pb1());
     EXPECT_EQ(w.histogram().Histo[3], 100);
     EXPECT_EQ(w.histogram().Histo[20], 0);
     EXPECT_EQ(w.histogram().Histo[30], 2);
@@ -71,8 +71,8 @@ TEST_F(Histogram, BarsRoundHalvesToEven)
 TEST_F(Histogram, ChartDrawsBarsFromTheBottomAndTellsTheValueUnderThePointer)
 {
     Form1& w = *form;
-    paintLevels(w.pb2, [](int x, int) { return x < 64 ? 50 : 200; });   // 1:3
-    w.histogram().getHistogram(w.pb2);
+    paintLevels(w.pb2(), [](int x, int) { return x < 64 ? 50 : 200; });   // 1:3
+    w.histogram().getHistogram(w.pb2());
     const int32_t bar = w.histogram().ForeColor, background = w.histogram().pbh.backColor();
     ASSERT_NE(bar, background);
     EXPECT_EQ(w.histogram().pbh.pixel(200, 101), bar);
@@ -92,7 +92,7 @@ TEST_F(Histogram, ChartDrawsBarsFromTheBottomAndTellsTheValueUnderThePointer)
 TEST_F(Histogram, BoxAndSelectorAreDraggedByTheirBody)
 {
     Form1& w = *form;
-    w.histogram().getHistogram(w.pb1);
+    w.histogram().getHistogram(w.pb1());
     const QPoint start = w.histogram().pbhView->pos();
     QTest::mousePress(w.histogram().pbhView, Qt::LeftButton, Qt::NoModifier, QPoint(100, 50));
     QTest::mouseMove(w.histogram().pbhView, QPoint(60, 70));

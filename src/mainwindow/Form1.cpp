@@ -8,7 +8,6 @@
 #include "automation/ScriptRecorder.h"
 #include "mainwindow/Form1AutomationHost.h"
 
-#include "engine/NumericRules.h"
 #include "mainwindow/CaptionFrame.h"
 #include "mainwindow/ClickLabel.h"
 #include "mainwindow/Cursors.h"
@@ -79,8 +78,7 @@ Form1::Form1(Services services, AppPaths paths, QString commandLine, QWidget* pa
     callbacks.errorMessage = [this](const std::string& text) {
         this->services.prompts.messageBox(QString::fromStdString(text), AppTitle);
     };
-    cImg1.SetCallbacks(callbacks);
-    cImg2.SetCallbacks(callbacks);
+    for (Row& row : rows_) row.engine.SetCallbacks(callbacks);
 }
 
 Form1::~Form1()
@@ -88,19 +86,6 @@ Form1::~Form1()
     // The panel widgets show surfaces that are members of this object: they
     // go first, before the members they show.
     delete centralWidget();
-}
-
-PictureSurface& Form1::panel(int number)
-{
-    switch (number) {
-    case 1: return pb1;
-    case 2: return pb2;
-    case 3: return pb3;
-    case 4: return pb4;
-    case 5: return pb5;
-    case 6: return pb6;
-    default: throw std::out_of_range("Subscript out of range");
-    }
 }
 
 void Form1::buildControls()
@@ -134,26 +119,15 @@ void Form1::buildControls()
     frt1->setAttribute(Qt::WA_NoMousePropagation);
     setBackground(frt1, 0xFFC0C0);
 
-    const char* const captions[] = {"Original Image", "Fourier Transform", "Reconstruction"};
-    CaptionFrame** frameSlots[] = {&fr1, &fr2, &fr3, &fr4, &fr5, &fr6};
-    PictureSurface* surfaces[] = {&pb1, &pb2, &pb3, &pb4, &pb5, &pb6};
-    for (int i = 0; i < 6; ++i) {
-        CaptionFrame* frame = new CaptionFrame(QString::fromLatin1(captions[i % 3]), frt1);
-        frame->setGeometry(275 * (i % 3), 287 * (i / 3), 273, 282);
-        frame->setFont(bold);
-        frame->setColours(0xFFC0C0, 0);
-        *frameSlots[i] = frame;
-        const bool source = i % 3 == 0;
-        surfaces[i]->setBackColor(source ? 0 : 0x400000);
-        panelViews_[i] = new PanelWidget(*surfaces[i], true, frame);
-        panelViews_[i]->move(7, 16);
+    for (Row& row : rows_) {
+        row.buildPanels(frt1, bold);
+        // Files dropped on a source panel load into its row.
+        PanelWidget* source = row.view(Row::Source);
+        source->setAcceptsFiles(true);
+        connect(source, &PanelWidget::filesDropped, this,
+                [this, &row](const QStringList& paths) { DropPanelFiles(row.panelNumber(Row::Source), paths); });
     }
 
-    for (int n : {1, 4}) {
-        panelView(n)->setAcceptsFiles(true);
-        connect(panelView(n), &PanelWidget::filesDropped, this,
-                [this, n](const QStringList& paths) { DropPanelFiles(n, paths); });
-    }
     buildStatusLine(client);
 }
 
@@ -177,7 +151,6 @@ void Form1::buildStatusLine(QWidget* client)
 void Form1::buildMenus()
 {
     buildPanelMenus();
-    connectSpectrumPanels();
     buildOptionsMenu();
 }
 
@@ -193,12 +166,7 @@ SettingsHost& Form1::settingsHost()
 
 void Form1::bindEngines()
 {
-    cImg1.SetMessageLabel(messageField_.get());
-    cImg1.SetCanvas(&pb1, &pb2, &pb3, 1);
-    cImg1.SetDimensionFFT(256);
-    cImg2.SetMessageLabel(messageField_.get());
-    cImg2.SetCanvas(&pb4, &pb5, &pb6, 2);
-    cImg2.SetDimensionFFT(256);
+    for (Row& row : rows_) row.bindEngine(messageField_.get());
 }
 
 void Form1::startUp()
@@ -252,14 +220,12 @@ void Form1::loadDemoImages()
     // status line says why.
     QStringList problems;
     const QString names[] = {QStringLiteral("Pellam-Image1.jpg"), QStringLiteral("Pellam-Image2.jpg")};
-    clComplexImage* engines[] = {&cImg1, &cImg2};
-    for (int i = 0; i < 2; ++i) try {
-            engines[i]->LoadImageFile((Paths.ImageFolder + names[i]).toStdString());
+    for (Row& row : rows_) try {
+            row.engine.LoadImageFile((Paths.ImageFolder + names[row.number - 1]).toStdString());
         } catch (const std::exception& e) {
             problems.append(QString::fromStdString(e.what()));
         }
-    cImg1.CalculateAll();
-    cImg2.CalculateAll();
+    for (Row& row : rows_) row.engine.CalculateAll();
     if (!problems.isEmpty()) SetStatusText(2, problems.join(QStringLiteral("; ")));
 }
 
@@ -288,34 +254,10 @@ void Form1::ShowPositionText(int x, int y, const QString& text)
     lbSTB[1]->setText(QStringLiteral("[%1,%2] %3").arg(x).arg(y).arg(text));
 }
 
-void Form1::ClearRowTags(int panelNumber)
-{
-    const int first = panelNumber >= 4 ? 4 : 1;
-    for (int n = first; n < first + 3; ++n) panel(n).tag.clear();
-}
-
 void Form1::DrawLineTo(float x, float y, PictureSurface& surface)
 {
     surface.drawLine(LastX, LastY, x, y);
     surface.refresh();
-}
-
-void Form1::SetFilterRadius(float r)
-{
-    SetRowFilterRadius(0, r);
-    SetRowFilterRadius(1, r);
-}
-
-void Form1::SetRowFilterRadius(int row, float r)
-{
-    PanelWidget* view = panelView(row == 0 ? 2 : 5);
-    clComplexImage& engine = row == 0 ? cImg1 : cImg2;
-    float width = r + r;
-    if (numeric::toInteger(width) % 2 == 0) width += 1;
-    const float left = 255.0f / 2 - r;
-    view->circle.bounds = QRectF(left, left, width, width);
-    view->update();
-    engine.SetFilterRad(width / 2);
 }
 
 void Form1::ApplyGuiColors(int32_t c0, int32_t c1, std::optional<int32_t> c2, std::optional<int32_t> c3,
@@ -340,9 +282,10 @@ void Form1::ApplyGuiColors(int32_t c0, int32_t c1, std::optional<int32_t> c2, st
             panel(n).setBackColor(c1);
             panel(n).refresh();
         }
-    pb3.setForeColor(c0);
-    pb6.setForeColor(c0);
-    for (CaptionFrame* frame : frames()) frame->setColours(c0, c1);
+    pb3().setForeColor(c0);
+    pb6().setForeColor(c0);
+    for (Row& row : rows_)
+        for (CaptionFrame* frame : row.frames) frame->setColours(c0, c1);
     setBackground(centralWidget(), c0);
     setBackground(frt1, c0);
     selector_->setColours(c0, c1);
@@ -350,21 +293,8 @@ void Form1::ApplyGuiColors(int32_t c0, int32_t c1, std::optional<int32_t> c2, st
 
 void Form1::SetFrameBorders(bool on)
 {
-    for (CaptionFrame* frame : frames()) frame->setBorder(on);
-}
-
-void Form1::DrawMasks(int /*row*/)
-{
-    for (clComplexImage* engine : {&cImg1, &cImg2}) {
-        if (!engine->FilterCustom || !engine->ftPanel()) continue;
-        PictureSurface& spectrum = *engine->ftPanel();
-        for (int k = 0; k < engine->MaskCount; ++k) {
-            double rect[4];
-            engine->GetMask(k, rect);
-            spectrum.drawRectangle(rect[0], rect[1], rect[2], rect[3], 0xFF0000);
-        }
-        spectrum.refresh();
-    }
+    for (Row& row : rows_)
+        for (CaptionFrame* frame : row.frames) frame->setBorder(on);
 }
 
 void Form1::closeEvent(QCloseEvent* event)

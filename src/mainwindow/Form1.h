@@ -2,14 +2,18 @@
 // The main window: two image rows of three framed panels (source image,
 // spectrum, reconstruction), the page tabs, the light-off icon, the
 // histogram box, the colour-scheme selector and the status line. It owns the
-// two engine objects and the window state that the other subsystems share,
-// and reaches the outside world only through the services it is given.
+// two rows (each with its engine, panels, panel menus and spectrum tool) and
+// the window state that the other subsystems share, and reaches the outside
+// world only through the services it is given. The given names of the rows'
+// parts (cImg1, pb1 .. pb6, fr1 .. fr6, mnuFT1a, ...) are accessors of the rows.
 
 #include "engine/clComplexImage.h"
 #include "mainwindow/StatusText.h"
 #include "mainwindow/histogram/HistogramBox.h"
 #include "mainwindow/intensity/IntensityButtons.h"
 #include "mainwindow/selector/ColourTableSelector.h"
+#include "mainwindow/rows/Row.h"
+#include "mainwindow/tools/FilterToolHost.h"
 #include "platform/PictureSurface.h"
 #include "platform/Services.h"
 #include "shell/AppPaths.h"
@@ -39,7 +43,7 @@ class SettingsHost;
 class Form1SettingsHost;
 class WindowSettings;
 
-class Form1 : public QMainWindow {
+class Form1 : public QMainWindow, private FilterToolHost {
     Q_OBJECT
 public:
     // commandLine: the program's arguments joined by spaces.
@@ -63,13 +67,27 @@ public:
     WindowSettings& settings() { return *settings_; }
     SettingsHost& settingsHost();
 
-    // --- engines and panels ---
-    clComplexImage cImg1, cImg2;
-    PictureSurface pb1, pb2, pb3, pb4, pb5, pb6;
-    // Panel 1..6; panel numbers 4 and above belong to row 2.
+    // --- the two rows; panels 1-3 are row 1, panel numbers 4 and above row 2 ---
+    Row& rowOf(int panel) { return rows_[panel >= 4 ? 1 : 0]; }
+    clComplexImage& rowEngine(int panel) { return rowOf(panel).engine; }
+    // Panel 1..6, its widget and its caption frame.
     PictureSurface& panel(int number);
-    PanelWidget* panelView(int number) const { return panelViews_.at(number - 1); }
-    clComplexImage& rowEngine(int panel) { return panel >= 4 ? cImg2 : cImg1; }
+    PanelWidget* panelView(int number);
+    CaptionFrame* frame(int number);
+    clComplexImage& cImg1() { return rowOf(1).engine; }
+    clComplexImage& cImg2() { return rowOf(4).engine; }
+    PictureSurface& pb1() { return panel(1); }
+    PictureSurface& pb2() { return panel(2); }
+    PictureSurface& pb3() { return panel(3); }
+    PictureSurface& pb4() { return panel(4); }
+    PictureSurface& pb5() { return panel(5); }
+    PictureSurface& pb6() { return panel(6); }
+    CaptionFrame* fr1() { return frame(1); }
+    CaptionFrame* fr2() { return frame(2); }
+    CaptionFrame* fr3() { return frame(3); }
+    CaptionFrame* fr4() { return frame(4); }
+    CaptionFrame* fr5() { return frame(5); }
+    CaptionFrame* fr6() { return frame(6); }
 
     // --- window state shared with the other subsystems ---
     int16_t PanelWidth = 0;
@@ -87,7 +105,6 @@ public:
     ClickLabel* imgDIM = nullptr;
     QTextBrowser* ie5 = nullptr;
     QWidget* frt1 = nullptr;
-    CaptionFrame *fr1 = nullptr, *fr2 = nullptr, *fr3 = nullptr, *fr4 = nullptr, *fr5 = nullptr, *fr6 = nullptr;
     QWidget* stb = nullptr;
     std::array<StatusText*, 3> lbSTB{};
     QMenu* mnuOpt = nullptr;
@@ -121,19 +138,30 @@ public:
     // The folder-private file that a paste goes through.
     QString PasteFilePath();
 
-    // --- panel menus (index = item index; separators are separator actions) ---
-    QMenu *mnuImg1 = nullptr, *mnuFT1 = nullptr, *mnuNew1 = nullptr;
-    QMenu *mnuImg2 = nullptr, *mnuFT2 = nullptr, *mnuNew2 = nullptr;
-    std::array<QAction*, 16> mnuImg1a{}, mnuImg2a{};
-    std::array<QAction*, 18> mnuFT1a{}, mnuFT2a{};
-    std::array<QAction*, 11> mnuNew1a{}, mnuNew2a{};
-    std::array<QAction*, 4> mnuImg1b{}, mnuImg2b{};
-    void mnuImg1a_Click(int index) { imageMenuClicked(1, index); }
-    void mnuImg2a_Click(int index) { imageMenuClicked(2, index); }
-    void mnuFT1a_Click(int index) { spectrumMenuClicked(1, index); }
-    void mnuFT2a_Click(int index) { spectrumMenuClicked(2, index); }
-    void mnuNew1a_Click(int index) { reconstructionMenuClicked(1, index); }
-    void mnuNew2a_Click(int index) { reconstructionMenuClicked(2, index); }
+    // --- panel menus of the rows: what an item does, and the given names ---
+    void imageMenuClicked(Row& row, ImageItem item);
+    void spectrumMenuClicked(Row& row, SpectrumItem item);
+    void reconstructionMenuClicked(Row& row, ReconstructionItem item);
+    QMenu* mnuImg1() { return rowOf(1).menus.image; }
+    QMenu* mnuFT1() { return rowOf(1).menus.spectrum; }
+    QMenu* mnuNew1() { return rowOf(1).menus.reconstruction; }
+    QMenu* mnuImg2() { return rowOf(4).menus.image; }
+    QMenu* mnuFT2() { return rowOf(4).menus.spectrum; }
+    QMenu* mnuNew2() { return rowOf(4).menus.reconstruction; }
+    const auto& mnuImg1a() { return rowOf(1).menus.imageItems; }
+    const auto& mnuFT1a() { return rowOf(1).menus.spectrumItems; }
+    const auto& mnuNew1a() { return rowOf(1).menus.reconstructionItems; }
+    const auto& mnuImg1b() { return rowOf(1).menus.drawingItems; }
+    const auto& mnuImg2a() { return rowOf(4).menus.imageItems; }
+    const auto& mnuFT2a() { return rowOf(4).menus.spectrumItems; }
+    const auto& mnuNew2a() { return rowOf(4).menus.reconstructionItems; }
+    const auto& mnuImg2b() { return rowOf(4).menus.drawingItems; }
+    void mnuImg1a_Click(ImageItem item) { imageMenuClicked(rowOf(1), item); }
+    void mnuImg2a_Click(ImageItem item) { imageMenuClicked(rowOf(4), item); }
+    void mnuFT1a_Click(SpectrumItem item) { spectrumMenuClicked(rowOf(1), item); }
+    void mnuFT2a_Click(SpectrumItem item) { spectrumMenuClicked(rowOf(4), item); }
+    void mnuNew1a_Click(ReconstructionItem item) { reconstructionMenuClicked(rowOf(1), item); }
+    void mnuNew2a_Click(ReconstructionItem item) { reconstructionMenuClicked(rowOf(4), item); }
 
     // --- Options menu (items 0 and 1 are the GUI Colors and Tutorial submenus) ---
     std::array<QAction*, 17> itmOpt{};
@@ -150,9 +178,8 @@ public:
     // --- filters and masks by mouse ---
     void SelectFilter(int panel, int kind);
     void DrawLowPassOverlay(int panel, PictureSurface& picture);
-    // The circle shapes over pb2 (index 0) and pb5 (index 1): the high-pass
-    // disc and the radius being dragged.
-    OverlayCircle& shp1(int index);
+    // The filter circles over pb2 (index 0) and pb5 (any other index).
+    OverlayCircle& shp1(int index) { return rowOf(index == 0 ? 1 : 4).filterCircle(); }
 
     // --- spectrum experiments; each writes its outcome to the status line ---
     void DoSwapPhases();
@@ -190,7 +217,6 @@ public:
     int RunBatch(const QString& folder);
     BatchRun& batch();
     void Form_QueryUnload();
-    CaptionFrame* frame(int number) const { return frames().at(number - 1); }
 
 signals:
     // The window asked the window manager to move it (dragged by its background).
@@ -207,28 +233,32 @@ private:
     void buildStatusLine(QWidget* client);
     void buildSubsystems();
     void buildAutomation();
-    void dropScriptOrMaskFile(int panel, const QString& name);
+    void dropScriptOrMaskFile(Row& row, const QString& name);
     void buildMenus();
     void bindEngines();
     void loadDemoImages();
     void detectStartScript();
-    bool paintIntoRow(int panel, const QString& path);
     void buildPanelMenus();
-    void imageMenuClicked(int row, int index);
-    void spectrumMenuClicked(int row, int index);
-    void reconstructionMenuClicked(int row, int index);
     void buildOptionsMenu();
+    void chooseFilter(Row& row, SpectrumItem item);
+    void invertFromMenu(QAction* item, int panel);
     void buildOptionsItems();
-    void connectSpectrumPanels();
-    // The mouse on the spectrum panels pb2 (row 1) and pb5 (row 2).
-    void spectrumMouseDown(int row, Qt::MouseButton button, QPointF pixel);
-    void spectrumMouseMove(int row, Qt::MouseButtons buttons, QPointF pixel);
-    void spectrumMouseUp(int row, Qt::MouseButton button, QPointF pixel);
+    void selectFilter(Row& row, int kind);
+    void loadIntoRow(Row& row, QString path);
+    void reloadRow(Row& row);
+    void newRowImage(Row& row);
+    void dropIntoRow(Row& row, const QString& name);
+    bool paintIntoRow(Row& row, const QString& path);
+    // What the filter tools ask of the window.
+    bool autoCalculate() const override { return AutoCalculate; }
+    void markLowPassSurround(bool on) override;
+    void drawLowPassSurround(Row& row) override;
+    void drawAllMasks() override { DrawMasks(0); }
+    void tellMaskListFull() override;
     // The histogram of a panel, its box placed over the panel's frame.
     void showHistogramOf(int panel);
     // Swaps the quadrants of a panel's picture diagonally.
     void shiftHalfSize(int panel);
-    std::array<CaptionFrame*, 6> frames() const { return {fr1, fr2, fr3, fr4, fr5, fr6}; }
 
     const QString commandLine_;
     std::unique_ptr<Form1AutomationHost> automationHost_;
@@ -241,10 +271,8 @@ private:
     std::unique_ptr<IntensityButtons> intensity_;
     std::unique_ptr<HistogramBox> histogram_;
     std::unique_ptr<ColourTableSelector> selector_;
-    std::array<PanelWidget*, 6> panelViews_{};
     std::unique_ptr<QTemporaryDir> pasteFolder_;
-    // Where a mask drag on a spectrum panel started.
-    QPointF maskDragStart_;
     // The staging picture of a load: the decoded file at its own size.
     QImage img;
+    std::array<Row, 2> rows_{Row(1), Row(2)};
 };

@@ -106,19 +106,18 @@ void Form1::Form_QueryUnload()
     }
 }
 
-void Form1::dropScriptOrMaskFile(int panelNumber, const QString& name)
+void Form1::dropScriptOrMaskFile(Row& row, const QString& name)
 {
     const QString ending = name.right(6).toUpper();
     if (ending == QLatin1String(".FTSCR")) ReadScript(name);
     if (ending == QLatin1String(".FTMSK")) {
         // The row's masks take effect at once: custom masks chosen first (which
         // empties the list), the file's rectangles added, the row recomputed.
-        const int transform = panelNumber >= 4 ? 5 : 2;
-        clComplexImage& engine = rowEngine(transform);
-        if (!engine.FilterCustom) automationHost_->runTransformMenuItem(transform, 12);
+        const int transform = row.panelNumber(Row::Spectrum);
+        if (!row.engine.FilterCustom) spectrumMenuClicked(row, SpectrumItem::CustomMasks);
         interpreter_->ReadDroppedMaskFile(transform, name);
         DrawMasks(transform);
-        engine.runFOURN(0, 0);
+        row.engine.runFOURN(0, 0);
     }
 }
 

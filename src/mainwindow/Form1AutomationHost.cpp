@@ -24,10 +24,10 @@ Prompts& Form1AutomationHost::prompts() { return form_.services.prompts; }
 void Form1AutomationHost::SetStatusText(int field, const QString& text) { form_.SetStatusText(field, text); }
 void Form1AutomationHost::SetRowFilterRadius(int row, float radius) { form_.SetRowFilterRadius(row, radius); }
 
+// The interpreter's item numbers are the places of the FT menu's items.
 void Form1AutomationHost::runTransformMenuItem(int sourcePanel, int index)
 {
-    if (sourcePanel >= 4) form_.mnuFT2a_Click(index);
-    else form_.mnuFT1a_Click(index);
+    form_.spectrumMenuClicked(form_.rowOf(sourcePanel), static_cast<SpectrumItem>(index));
 }
 
 void Form1AutomationHost::runOptionsItem(int index) { form_.itmOpt_Click(index); }
@@ -36,18 +36,11 @@ void Form1AutomationHost::SetPanelInvert(int panel, bool on) { form_.SetPanelInv
 
 void Form1AutomationHost::setInvertCheck(int panel, bool checked)
 {
-    // "Invert Image" is item 9 of the Image menus and item 6 of the others.
-    QAction* item = nullptr;
-    switch (panel) {
-    case 1: item = form_.mnuImg1a[9]; break;
-    case 2: item = form_.mnuFT1a[6]; break;
-    case 3: item = form_.mnuNew1a[6]; break;
-    case 4: item = form_.mnuImg2a[9]; break;
-    case 5: item = form_.mnuFT2a[6]; break;
-    case 6: item = form_.mnuNew2a[6]; break;
-    default: break;
-    }
-    if (item) item->setChecked(checked);
+    if (panel < 1 || panel > 6) return;
+    const RowMenus& menus = form_.rowOf(panel).menus;
+    QAction* const items[] = {menus.imageItems[ImageItem::Invert], menus.spectrumItems[SpectrumItem::Invert],
+                              menus.reconstructionItems[ReconstructionItem::Invert]};
+    items[(panel - 1) % 3]->setChecked(checked);
 }
 
 void Form1AutomationHost::ClearRowTags(int panel) { form_.ClearRowTags(panel); }

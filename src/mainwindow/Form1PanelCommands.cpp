@@ -7,26 +7,30 @@
 
 void Form1::NewPanelImage(int panelNumber)
 {
-    const int source = panelNumber >= 4 ? 4 : 1;
-    clComplexImage& engine = rowEngine(panelNumber);
+    newRowImage(rowOf(panelNumber));
+}
+
+void Form1::newRowImage(Row& row)
+{
+    clComplexImage& engine = row.engine;
     engine.MaskCount = 0;
 
-    PictureSurface& image = panel(source);
+    PictureSurface& image = row.surface(Row::Source);
     image.removePicture();
     image.tag.clear();
     image.setBackColor(0);
-    for (int n : {source + 1, source + 2}) {
-        panel(n).removePicture();
-        panel(n).tag.clear();
+    for (Row::Place place : {Row::Spectrum, Row::Reconstruction}) {
+        row.surface(place).removePicture();
+        row.surface(place).tag.clear();
     }
     // The presentation overlay's dimmed colours come with the overlay.
-    for (int n : {source + 1, source + 2}) {
-        panel(n).setBackColor(GuiColor[1]);
-        panel(n).refresh();
+    for (Row::Place place : {Row::Spectrum, Row::Reconstruction}) {
+        row.surface(place).setBackColor(GuiColor[1]);
+        row.surface(place).refresh();
     }
     if (engine.GetInvert(0) && engine.DrawMode != 1) image.invertColours();
     image.refresh();
-    ClearRowTags(panelNumber);
+    row.clearTags();
 }
 
 void Form1::SetPanelInvert(int panelNumber, bool on)
@@ -52,8 +56,10 @@ void Form1::SetPanelInvert(int panelNumber, bool on)
             break;
         }
     }
-    pb1.setFillColor(pb1.foreColor());
-    pb4.setFillColor(pb4.foreColor());
+    for (Row& row : rows_) {
+        PictureSurface& source = row.surface(Row::Source);
+        source.setFillColor(source.foreColor());
+    }
 }
 
 void Form1::ShiftPicture(float dx, float dy, PictureSurface& surface)

@@ -31,12 +31,12 @@ bool writeBitmap(const QImage& picture, const QString& path)
 
 } // namespace
 
-bool Form1::paintIntoRow(int panelNumber, const QString& path)
+bool Form1::paintIntoRow(Row& row, const QString& path)
 {
     const PictureFileResult file = readPictureFile(path);
     if (!file.ok()) return false;
     img = file.picture;
-    PictureSurface& source = panel(panelNumber >= 4 ? 4 : 1);
+    PictureSurface& source = row.surface(Row::Source);
     const RasterMode mode = source.rasterMode();
     source.setRasterMode(RasterMode::Copy);
     source.drawScaled(squeezePicture(img, source.width(), source.height()),
@@ -46,21 +46,26 @@ bool Form1::paintIntoRow(int panelNumber, const QString& path)
     return true;
 }
 
+// Panel 1 means row 1, any other number row 2.
 void Form1::LoadPanelImage(int panelNumber, QString path)
 {
+    loadIntoRow(rowOf(panelNumber == 1 ? 1 : 4), std::move(path));
+}
+
+void Form1::loadIntoRow(Row& row, QString path)
+{
     try {
-        const int first = panelNumber == 1 ? 1 : 4;
-        clComplexImage& engine = rowEngine(first);
+        clComplexImage& engine = row.engine;
         if (path.isEmpty()) {
             path = services.dialogs.openFileName(QStringLiteral("Load Image"),
                                                  QStringLiteral("Images (*.bmp *.gif *.jpg *.jpeg *.png)"),
                                                  Paths.ImageFolder, QString());
             QCoreApplication::processEvents();
         }
-        if (!paintIntoRow(first, path)) return;
+        if (!paintIntoRow(row, path)) return;
         engine.FileName = path.toStdString();
         engine.MaskCount = 0;
-        ClearRowTags(first);
+        row.clearTags();
         QCoreApplication::processEvents();
         engine.CalculateAll();
         img = QImage();
@@ -71,15 +76,19 @@ void Form1::LoadPanelImage(int panelNumber, QString path)
 
 void Form1::ReloadPanelImage(int panelNumber)
 {
+    reloadRow(rowOf(panelNumber));
+}
+
+void Form1::reloadRow(Row& row)
+{
     try {
-        const int first = panelNumber >= 4 ? 4 : 1;
-        clComplexImage& engine = rowEngine(first);
-        if (!paintIntoRow(first, QString::fromStdString(engine.FileName))) return;
+        clComplexImage& engine = row.engine;
+        if (!paintIntoRow(row, QString::fromStdString(engine.FileName))) return;
         if (engine.GetInvert(0)) {
-            panel(first).invertColours();
-            panel(first).refresh();
+            row.surface(Row::Source).invertColours();
+            row.surface(Row::Source).refresh();
         }
-        ClearRowTags(first);
+        row.clearTags();
         QCoreApplication::processEvents();
         engine.CalculateAll();
     } catch (const std::exception&) {
@@ -108,7 +117,7 @@ void Form1::PastePanelImage(int panelNumber)
                                     AppTitle);
         return;
     }
-    LoadPanelImage(panelNumber >= 4 ? 4 : 1, pasteFile);
+    loadIntoRow(rowOf(panelNumber), pasteFile);
 }
 
 void Form1::CopyPanelImage(int panelNumber)
@@ -141,20 +150,22 @@ void Form1::SavePanelImage(int panelNumber, QString path)
 
 void Form1::DropPanelFiles(int panelNumber, const QStringList& paths)
 {
+    if (!paths.isEmpty()) dropIntoRow(rowOf(panelNumber), paths.first());
+}
+
+// Unlike a load, a drop keeps the row's custom masks.
+void Form1::dropIntoRow(Row& row, const QString& name)
+{
     try {
-        if (paths.isEmpty()) return;
-        const QString& name = paths.first();
-        const int first = panelNumber >= 4 ? 4 : 1;
         if (QStringLiteral(".BMP.GIF.JPG.JPEG").contains(name.right(4).toUpper())) {
-            if (!paintIntoRow(first, name)) return;
-            clComplexImage& engine = rowEngine(first);
-            engine.FileName = name.toStdString();
-            ClearRowTags(first);
+            if (!paintIntoRow(row, name)) return;
+            row.engine.FileName = name.toStdString();
+            row.clearTags();
             QCoreApplication::processEvents();
-            engine.CalculateAll();
+            row.engine.CalculateAll();
             img = QImage();
         }
-        dropScriptOrMaskFile(first, name);
+        dropScriptOrMaskFile(row, name);
     } catch (const std::exception&) {
     }
 }

@@ -6,35 +6,35 @@
 
 void Form1::DoSwapPhases()
 {
-    SetStatusText(2, ::DoSwapPhases(cImg1, cImg2, PanelWidth, PanelHeight));
+    SetStatusText(2, ::DoSwapPhases(cImg1(), cImg2(), PanelWidth, PanelHeight));
 }
 
 void Form1::DoRandomizePhases()
 {
-    SetStatusText(2, ::DoRandomizePhases(cImg1, cImg2));
+    SetStatusText(2, ::DoRandomizePhases(cImg1(), cImg2()));
 }
 
 void Form1::DoRandomizeMagnitudes()
 {
-    SetStatusText(2, ::DoRandomizeMagnitudes(cImg1, cImg2));
+    SetStatusText(2, ::DoRandomizeMagnitudes(cImg1(), cImg2()));
 }
 
 void Form1::DoDiscardPhases()
 {
-    SetStatusText(2, ::DoDiscardPhases(cImg1, cImg2));
+    SetStatusText(2, ::DoDiscardPhases(cImg1(), cImg2()));
 }
 
 void Form1::DoDiscardMagnitudes()
 {
-    SetStatusText(2, ::DoDiscardMagnitudes(cImg1, cImg2));
+    SetStatusText(2, ::DoDiscardMagnitudes(cImg1(), cImg2()));
 }
 
 void Form1::DoConvolution(int target)
 {
-    SetStatusText(2, ::DoConvolution(cImg1, cImg2, target, PanelWidth, PanelHeight));
+    SetStatusText(2, ::DoConvolution(cImg1(), cImg2(), target, PanelWidth, PanelHeight));
 }
 
 void Form1::DoDeconvolution(int target)
 {
-    SetStatusText(2, ::DoDeconvolution(cImg1, cImg2, target, PanelWidth, PanelHeight));
+    SetStatusText(2, ::DoDeconvolution(cImg1(), cImg2(), target, PanelWidth, PanelHeight));
 }

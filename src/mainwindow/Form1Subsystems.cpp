@@ -6,10 +6,10 @@
 
 void Form1::buildSubsystems()
 {
-    intensity_ = std::make_unique<IntensityButtons>(services.prompts, IntensityRow{cImg1, *fr2, pb3},
-                                                    IntensityRow{cImg2, *fr5, pb6}, [this](int row) { DrawMasks(row); });
+    intensity_ = std::make_unique<IntensityButtons>(services.prompts, IntensityRow{cImg1(), *fr2(), pb3()},
+                                                    IntensityRow{cImg2(), *fr5(), pb6()}, [this](int row) { DrawMasks(row); });
     histogram_ = std::make_unique<HistogramBox>(frt1, this);
-    selector_ = std::make_unique<ColourTableSelector>(frt1, fr2, cImg1, cImg2, services.settings);
+    selector_ = std::make_unique<ColourTableSelector>(frt1, fr2(), cImg1(), cImg2(), services.settings);
 }
 
 void Form1::showHistogramOf(int panelNumber)

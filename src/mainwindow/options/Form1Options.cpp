@@ -62,10 +62,10 @@ void Form1::itmOpt_Click(int index)
 {
     switch (index) {
     case 3:
-        pb3.tag.clear();
-        cImg1.CalculateAll();
-        pb6.tag.clear();
-        cImg2.CalculateAll();
+        pb3().tag.clear();
+        cImg1().CalculateAll();
+        pb6().tag.clear();
+        cImg2().CalculateAll();
         break;
     case 4:
         itmOpt[4]->setChecked(!itmOpt[4]->isChecked());
@@ -83,18 +83,18 @@ void Form1::itmOpt_Click(int index)
     case 16:
         for (int i = 12; i <= 16; ++i) itmOpt[i]->setChecked(i == index);
         SetStatusText(2, itmOpt[index]->text());
-        cImg1.SetFTView(index - 12, false);
-        cImg2.SetFTView(index - 12, false);
+        cImg1().SetFTView(index - 12, false);
+        cImg2().SetFTView(index - 12, false);
         break;
     default: break;
     }
     // Commands may have redrawn the spectra: the low-pass surround goes back on.
-    if (cImg1.FilterLowPass) {
+    if (cImg1().FilterLowPass) {
         mem.tag = "low";
-        DrawLowPassOverlay(2, pb2);
+        DrawLowPassOverlay(2, pb2());
     }
-    if (cImg2.FilterLowPass) {
+    if (cImg2().FilterLowPass) {
         mem.tag = "low";
-        DrawLowPassOverlay(5, pb5);
+        DrawLowPassOverlay(5, pb5());
     }
 }

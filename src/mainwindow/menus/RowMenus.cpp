@@ -1,0 +1,95 @@
+#include "mainwindow/menus/RowMenus.h"
+
+#include "platform/PanelWidget.h"
+
+#include <QMenu>
+#include <QMenuBar>
+
+namespace {
+
+template <typename Item, std::size_t N>
+void fill(QMenu* menu, MenuItems<Item, N>& items, const std::array<MenuEntry<Item>, N>& entries)
+{
+    for (std::size_t i = 0; i < N; ++i) {
+        const MenuEntry<Item>& entry = entries[i];
+        QAction* item = entry.separator() ? menu->addSeparator() : menu->addAction(QString::fromLatin1(entry.caption));
+        if (entry.mark != Mark::None) {
+            item->setCheckable(true);
+            item->setChecked(entry.mark == Mark::On);
+        }
+        if (entry.hidden) item->setVisible(false);
+        items.actions[i] = item;
+    }
+}
+
+// The handlers own the check marks: a click reverts the toggle Qt has made
+// before it calls the handler, which sets the marks itself.
+template <typename Item, std::size_t N>
+void connectItems(QObject* context, const MenuItems<Item, N>& items, const std::function<void(Item)>& handler)
+{
+    for (std::size_t i = 0; i < N; ++i) {
+        QAction* item = items.actions[i];
+        if (item->isSeparator() || item->menu()) continue;
+        QObject::connect(item, &QAction::triggered, context, [item, handler, i](bool checked) {
+            if (item->isCheckable()) item->setChecked(!checked);
+            if (handler) handler(static_cast<Item>(i));
+        });
+    }
+}
+
+} // namespace
+
+void RowMenus::build(QWidget* owner, const Handlers& handlers)
+{
+    image = new QMenu(QStringLiteral("Image"), owner);
+    spectrum = new QMenu(QStringLiteral("FT"), owner);
+    reconstruction = new QMenu(QStringLiteral("iFT"), owner);
+    fill(image, imageItems, panelmenus::Image);
+    QMenu* drawing = new QMenu(QStringLiteral("Drawing"), image);
+    fill(drawing, drawingItems, panelmenus::Drawing);
+    imageItems[ImageItem::Drawing]->setMenu(drawing);
+    fill(spectrum, spectrumItems, panelmenus::Spectrum);
+    fill(reconstruction, reconstructionItems, panelmenus::Reconstruction);
+
+    connectItems(owner, imageItems, handlers.image);
+    connectItems(owner, spectrumItems, handlers.spectrum);
+    connectItems(owner, reconstructionItems, handlers.reconstruction);
+    // The drawing modes come with the drawing tools; until then a click
+    // leaves the marks as they are.
+    connectItems(owner, drawingItems, std::function<void(DrawingItem)>());
+}
+
+void RowMenus::addTo(QMenuBar* bar) const
+{
+    bar->addMenu(image);
+    bar->addMenu(spectrum);
+    bar->addMenu(reconstruction);
+    addMenuDivider(bar);
+}
+
+void RowMenus::attachTo(const std::array<PanelWidget*, 3>& views, const Handlers& handlers) const
+{
+    const std::array<QMenu*, 3> menus{image, spectrum, reconstruction};
+    for (std::size_t k = 0; k < 3; ++k) {
+        PanelWidget* view = views[k];
+        QMenu* menu = menus[k];
+        QObject::connect(view, &PanelWidget::pressed, menu,
+                         [view, menu](Qt::MouseButton button, Qt::KeyboardModifiers, QPointF pixel) {
+                             if (button != Qt::RightButton) return;
+                             const QPointF position = pixel + QPointF(view->frameWidth(), view->frameWidth());
+                             menu->popup(view->mapToGlobal(position.toPoint()));
+                         });
+    }
+    QObject::connect(views[1], &PanelWidget::doubleClicked, spectrum, [handlers](Qt::MouseButton button, QPointF) {
+        if (button == Qt::LeftButton) handlers.spectrum(SpectrumItem::Transform);
+    });
+    QObject::connect(views[2], &PanelWidget::doubleClicked, reconstruction,
+                     [handlers](Qt::MouseButton button, QPointF) {
+                         if (button == Qt::LeftButton) handlers.reconstruction(ReconstructionItem::InverseTransform);
+                     });
+}
+
+void addMenuDivider(QMenuBar* bar)
+{
+    bar->addAction(QStringLiteral("|"))->setEnabled(false);
+}

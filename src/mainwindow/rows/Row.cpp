@@ -1,0 +1,79 @@
+#include "mainwindow/rows/Row.h"
+
+#include "engine/NumericRules.h"
+#include "mainwindow/CaptionFrame.h"
+#include "platform/PanelWidget.h"
+#include "platform/RepaintBatch.h"
+
+OverlayCircle& Row::filterCircle() const
+{
+    return views[Spectrum]->circle;
+}
+
+void Row::buildPanels(QWidget* page, const QFont& captionFont)
+{
+    const char* const captions[] = {"Original Image", "Fourier Transform", "Reconstruction"};
+    for (int place = Source; place <= Reconstruction; ++place) {
+        auto* frame = new CaptionFrame(QString::fromLatin1(captions[place]), page);
+        frame->setGeometry(275 * place, 287 * (number - 1), 273, 282);
+        frame->setFont(captionFont);
+        frame->setColours(0xFFC0C0, 0);
+        frames[place] = frame;
+        surfaces[place].setBackColor(place == Source ? 0 : 0x400000);
+        views[place] = new PanelWidget(surfaces[place], true, frame);
+        views[place]->move(7, 16);
+    }
+    OverlayCircle& circle = filterCircle();
+    circle.outline = Qt::red;
+    circle.fill = Qt::black;
+}
+
+void Row::bindEngine(MessageLabel* messages)
+{
+    engine.SetMessageLabel(messages);
+    engine.SetCanvas(&surfaces[Source], &surfaces[Spectrum], &surfaces[Reconstruction], number);
+    engine.SetDimensionFFT(256);
+}
+
+// The right button belongs to the panel menu; a move counts only with the
+// left button held, and paints the spectrum, the reconstruction and the
+// status line at once.
+void Row::connectSpectrumTool()
+{
+    PanelWidget* spectrum = views[Spectrum];
+    QObject::connect(spectrum, &PanelWidget::pressed, spectrum,
+                     [this](Qt::MouseButton button, Qt::KeyboardModifiers, QPointF pixel) {
+                         if (button != Qt::RightButton && spectrumTool_) spectrumTool_->press(pixel);
+                     });
+    QObject::connect(spectrum, &PanelWidget::moved, spectrum,
+                     [this](Qt::MouseButtons buttons, Qt::KeyboardModifiers, QPointF pixel) {
+                         if (!(buttons & Qt::LeftButton) || !spectrumTool_) return;
+                         const RepaintBatch batch;
+                         spectrumTool_->move(pixel);
+                     });
+    QObject::connect(spectrum, &PanelWidget::released, spectrum,
+                     [this](Qt::MouseButton button, Qt::KeyboardModifiers, QPointF pixel) {
+                         if (button != Qt::RightButton && spectrumTool_) spectrumTool_->release(pixel);
+                     });
+}
+
+void Row::installSpectrumTool(std::unique_ptr<PanelTool> tool)
+{
+    spectrumTool_ = std::move(tool);
+    views[Spectrum]->setCursor(spectrumTool_ ? spectrumTool_->cursor() : QCursor(Qt::ArrowCursor));
+}
+
+void Row::clearTags()
+{
+    for (PictureSurface& surface : surfaces) surface.tag.clear();
+}
+
+void Row::setFilterRadius(float r)
+{
+    float width = r + r;
+    if (numeric::toInteger(width) % 2 == 0) width += 1;
+    const float left = 255.0f / 2 - r;
+    filterCircle().bounds = QRectF(left, left, width, width);
+    views[Spectrum]->update();
+    engine.SetFilterRad(width / 2);
+}

@@ -1,0 +1,63 @@
+#pragma once
+// One image row of the window: its engine, its three panels (source image,
+// spectrum, reconstruction) with their widgets and caption frames, its panel
+// menus, and the mouse tool of its spectrum panel. Row 1 holds panels 1-3,
+// row 2 panels 4-6.
+
+#include "engine/clComplexImage.h"
+#include "mainwindow/menus/RowMenus.h"
+#include "mainwindow/tools/PanelTool.h"
+#include "platform/PictureSurface.h"
+
+#include <array>
+#include <memory>
+
+class CaptionFrame;
+class MessageLabel;
+class PanelWidget;
+class QFont;
+class QWidget;
+struct OverlayCircle;
+
+class Row {
+public:
+    // The places of a row's panels, left to right.
+    enum Place { Source, Spectrum, Reconstruction };
+
+    explicit Row(int number) : number(number) {}
+    Row(const Row&) = delete;
+    Row& operator=(const Row&) = delete;
+
+    // The window's panel number (1..6) of a place.
+    int panelNumber(Place place) const { return 3 * (number - 1) + 1 + place; }
+    PictureSurface& surface(Place place) { return surfaces[place]; }
+    PanelWidget* view(Place place) const { return views[place]; }
+    CaptionFrame* frame(Place place) const { return frames[place]; }
+    // The circle over the spectrum panel: the high-pass disc and the radius
+    // being dragged.
+    OverlayCircle& filterCircle() const;
+
+    // The caption frames and panel widgets on the window's lab page.
+    void buildPanels(QWidget* page, const QFont& captionFont);
+    // The engine drawn on the row's panels, writing to the status field.
+    void bindEngine(MessageLabel* messages);
+    // The spectrum panel's mouse goes to the installed tool.
+    void connectSpectrumTool();
+    void installSpectrumTool(std::unique_ptr<PanelTool> tool);
+    PanelTool* spectrumTool() const { return spectrumTool_.get(); }
+
+    // Empties the text tags of the row's three panels.
+    void clearTags();
+    // Places the filter circle for radius r and gives the engine its radius.
+    void setFilterRadius(float r);
+
+    const int number;   // 1 or 2
+    clComplexImage engine;
+    std::array<PictureSurface, 3> surfaces;
+    std::array<PanelWidget*, 3> views{};
+    std::array<CaptionFrame*, 3> frames{};
+    RowMenus menus;
+
+private:
+    std::unique_ptr<PanelTool> spectrumTool_;
+};
