@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "engine/ColourBytes.h"
-#include "engine/PassKernels.h"
+#include "engine/fft/kernels/KernelPaths.h"
 
 #include "support/InstructionPaths.h"
 
@@ -22,7 +22,7 @@ namespace {
 
 using passkernels::GreyScale;
 using passkernels::Kernels;
-using passkernels::Path;
+using kernelpaths::Path;
 using passkernels::RadialClear;
 
 constexpr float NaN = std::numeric_limits<float>::quiet_NaN();
@@ -78,11 +78,21 @@ RadialClear radialClear(const std::vector<double>& dy2, double dx2, float r2, bo
 
 class PassKernelsPath : public ::testing::TestWithParam<Path> {
 protected:
-    const Kernels& kernels() const { return passkernels::kernelsOn(GetParam()); }
-    const Kernels& portable() const { return passkernels::portableKernels; }
+    const Kernels& kernels() const { return kernelpaths::kernelsOn(GetParam()).pass; }
+    const Kernels& portable() const { return passkernels::loopKernels; }
 };
 
-TEST_P(PassKernelsPath, ScaleAndClearEqualsThePortableLoop)
+// The vector paths against the plain loops, which are the portable path.
+class VectorPassKernels : public PassKernelsPath {};
+
+std::vector<Path> vectorPaths()
+{
+    std::vector<Path> paths = availablePaths();
+    std::erase(paths, Path::Portable);
+    return paths;
+}
+
+TEST_P(VectorPassKernels, ScaleAndClearEqualsThePortableLoop)
 {
     unsigned seed = 1;
     for (int n : {1, 3, 7, 8, 13, 64, 256}) {
@@ -128,7 +138,7 @@ TEST_P(PassKernelsPath, ClearedSamplesArePositiveZeros)
     EXPECT_EQ(kept, 9);   // within 4 of the centre; those at 5 lie on the circle
 }
 
-TEST_P(PassKernelsPath, RealRangeEqualsThePortableLoop)
+TEST_P(VectorPassKernels, RealRangeEqualsThePortableLoop)
 {
     unsigned seed = 100;
     for (auto [width, height] : {std::pair{1, 1}, {3, 17}, {5, 33}, {256, 256}, {2, 7}}) {
@@ -195,7 +205,7 @@ struct RealPicture {
     GreyScale scale(bool invert) const { return {low, double(high) - low, invert}; }
 };
 
-TEST_P(PassKernelsPath, GreyPixelsEqualThePortableLoop)
+TEST_P(VectorPassKernels, GreyPixelsEqualThePortableLoop)
 {
     unsigned seed = 200;
     for (auto [width, height] : {std::pair{256, 256}, {255, 254}, {3, 5}, {16, 4}, {17, 9}, {0, 0}})
@@ -269,6 +279,8 @@ TEST_P(PassKernelsPath, AnyLevelOutsideTheRangeFails)
             }
 }
 
+INSTANTIATE_TEST_SUITE_P(PassKernelsOnVectorPaths, VectorPassKernels, ::testing::ValuesIn(vectorPaths()),
+                         [](const auto& info) { return pathName(info.param); });
 INSTANTIATE_TEST_SUITE_P(PassKernelsOnEveryPath, PassKernelsPath, ::testing::ValuesIn(availablePaths()),
                          [](const auto& info) { return pathName(info.param); });
 

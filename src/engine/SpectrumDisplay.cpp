@@ -6,7 +6,7 @@
 #include "engine/ColourBytes.h"
 #include "engine/HSBToRGB.h"
 #include "engine/NumericRules.h"
-#include "engine/PassKernels.h"
+#include "engine/fft/kernels/KernelPaths.h"
 #include "platform/PictureSurface.h"
 
 #include <algorithm>
@@ -83,7 +83,7 @@ clComplexImage::SpectrumLook clComplexImage::spectrumLook(const ComplexValue& a,
 clComplexImage::RealRange clComplexImage::realRange(const ComplexGrid& arr, int W, int H)
 {
     RealRange range;
-    passkernels::fastestKernels().realRange(reinterpret_cast<const float*>(arr.column(0)),
+    kernelpaths::fastestKernels().pass.realRange(reinterpret_cast<const float*>(arr.column(0)),
                                             2 * static_cast<size_t>(arr.height()), W, H, &range.low, &range.high);
     return range;
 }
@@ -146,7 +146,7 @@ void clComplexImage::DrawArray(const ComplexGrid& arr, int W, int H, PictureSurf
             // Every real part lies in [reMin, reMax], so the level is 0..255;
             // anything else (not a number) is a drawing error.
             const passkernels::GreyScale scale{reMin, double(reMax) - reMin, invert};
-            if (!passkernels::fastestKernels().greyPixels(source.re, source.columnFloats, step, W, H, scale, buffer,
+            if (!kernelpaths::fastestKernels().pass.greyPixels(source.re, source.columnFloats, step, W, H, scale, buffer,
                                                           W)) {
                 // The pixels written are undefined: the panel goes black.
                 if (inPlace) {

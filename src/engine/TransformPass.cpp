@@ -3,9 +3,10 @@
 #include "engine/clComplexImage.h"
 
 #include "engine/ColourBytes.h"
-#include "engine/Fourn.h"
+#include "engine/fft/Fourn.h"
+#include "engine/fft/FournToReal.h"
 #include "engine/NumericRules.h"
-#include "engine/PassKernels.h"
+#include "engine/fft/kernels/KernelPaths.h"
 #include "platform/PictureSurface.h"
 
 #include <exception>
@@ -90,7 +91,7 @@ void clComplexImage::inversePass(float r2)
         Recon_.reset();
         return;
     }
-    const passkernels::Kernels& kernels = passkernels::fastestKernels();
+    const passkernels::Kernels& kernels = kernelpaths::fastestKernels().pass;
     // Dividing by a power of two is multiplying by its exact reciprocal, and
     // one rounding of the exact product to Single gives the same bits as the
     // quotient taken in Double.

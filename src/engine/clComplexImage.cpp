@@ -1,6 +1,6 @@
 #include "engine/clComplexImage.h"
 
-#include "engine/Fourn.h"
+#include "engine/fft/Fourn.h"
 #include "engine/NumericRules.h"
 #include "platform/MessageLabel.h"
 #include "platform/PictureFile.h"

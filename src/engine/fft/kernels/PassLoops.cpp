@@ -1,6 +1,6 @@
 // The inverse pass's array work as plain loops, for every processor; the
-// other variants are checked against these.
-#include "engine/PassKernels.h"
+// vector paths are checked against these.
+#include "engine/fft/kernels/PassKernels.h"
 
 #include "engine/ColourBytes.h"
 #include "engine/NumericRules.h"
@@ -63,6 +63,6 @@ bool greyPixels(const float* re, size_t columnFloats, int step, int width, int h
 
 }  // namespace
 
-const Kernels portableKernels = {scaleAndClear, realRange, greyPixels};
+const Kernels loopKernels = {scaleAndClear, realRange, greyPixels};
 
 }  // namespace passkernels

@@ -1,19 +1,13 @@
 #pragma once
 // The array work of the inverse pass around the transform: scaling and
 // filtering the spectrum into the transform's samples, the range of the
-// result's real parts, and their grey pixels. Each variant gives the same
-// bits as the plain loops of the portable one; the pass uses the fastest
-// the processor has (the code paths are those of fourn).
+// result's real parts, and their grey pixels. Each instruction-set path
+// (see KernelPaths.h) gives the same bits as the plain loops.
 
 #include <cstddef>
 #include <cstdint>
 
-#include "engine/FournKernels.h"
-
 namespace passkernels {
-
-using fournkernels::Path;
-using fournkernels::pathAvailable;
 
 // What a radial filter clears of one column: sample i lies at squared
 // distance float(dx2 + dy2[i]) from the filter centre and is cleared when
@@ -67,14 +61,8 @@ struct Kernels {
                        uint32_t* pixels, size_t rowPixels);
 };
 
-extern const Kernels portableKernels;
-#if defined(__x86_64__)
-extern const Kernels sse2Kernels;
-extern const Kernels avxKernels;
-#endif
-
-// The kernels of an available path, and those of the fastest path.
-const Kernels& kernelsOn(Path path);
-const Kernels& fastestKernels();
+// The plain loops: the portable path's kernels, the definition the vector
+// paths reproduce, and the work on their leftovers that fill no vector.
+extern const Kernels loopKernels;
 
 }  // namespace passkernels
