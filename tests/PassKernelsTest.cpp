@@ -138,40 +138,6 @@ TEST_P(PassKernelsPath, ClearedSamplesArePositiveZeros)
     EXPECT_EQ(kept, 9);   // within 4 of the centre; those at 5 lie on the circle
 }
 
-TEST_P(VectorPassKernels, RealRangeEqualsThePortableLoop)
-{
-    unsigned seed = 100;
-    for (auto [width, height] : {std::pair{1, 1}, {3, 17}, {5, 33}, {256, 256}, {2, 7}}) {
-        const size_t columnFloats = 2 * static_cast<size_t>(height) + 2;   // one complex of padding
-        const std::vector<float> parts = awkwardFloats(columnFloats * width, seed++);
-        for (auto [low, high] : {std::pair{0.0f, 0.0f}, {-5.0f, 7.0f}, {-Inf, Inf}}) {
-            float expectedLow = low, expectedHigh = high, actualLow = low, actualHigh = high;
-            portable().realRange(parts.data(), columnFloats, width, height, &expectedLow, &expectedHigh);
-            kernels().realRange(parts.data(), columnFloats, width, height, &actualLow, &actualHigh);
-            EXPECT_TRUE(sameBits(expectedLow, actualLow)) << width << "x" << height << " from " << low;
-            EXPECT_TRUE(sameBits(expectedHigh, actualHigh)) << width << "x" << height << " from " << high;
-        }
-    }
-}
-
-TEST_P(PassKernelsPath, RealRangeIgnoresNaNsAndKeepsTheZeroItStartsFrom)
-{
-    const int width = 3, height = 37;
-    std::vector<float> parts(2 * width * height, 1.0f);   // imaginary parts 1 must not count
-    for (int i = 0; i < width * height; ++i) parts[2 * i] = i % 3 ? -0.0f : NaN;
-    float low = 0, high = 0;
-    kernels().realRange(parts.data(), 2 * height, width, height, &low, &high);
-    EXPECT_TRUE(sameBits(low, 0.0f));
-    EXPECT_TRUE(sameBits(high, 0.0f));
-
-    parts[2 * 40] = -7.0f;
-    parts[2 * 77] = 3.0f;
-    parts[2 * 110] = 1e-45f;
-    kernels().realRange(parts.data(), 2 * height, width, height, &low, &high);
-    EXPECT_EQ(low, -7.0f);
-    EXPECT_EQ(high, 3.0f);
-}
-
 // A picture's real parts in columns with a complex of padding each, values
 // inside [low, high], a third of them on a tie of the level rounding or next
 // to one.

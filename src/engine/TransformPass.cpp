@@ -70,7 +70,7 @@ void clComplexImage::forwardPass()
         for (int y = 0; y < N; ++y) column[y] = ComplexValue{samples[2 * y], samples[2 * y + 1]};
     }
 
-    DrawArray(Spectrum_, N, N, FTPanel_, true, InvertFlags_[1]);
+    DrawArray(true, N, N);
     if (FTPanel_) FTPanel_->tag = "!";
     if (ImagePanel_) ImagePanel_->tag = "!";
     if (!NoAutoInverse) runFOURN(0, 0);
@@ -80,15 +80,13 @@ void clComplexImage::forwardPass()
 void clComplexImage::inversePass(float r2)
 {
     const int N = TransformSize;
-    // This pass makes the reconstruction anew: all zero in Recon_ when it
-    // ends early, otherwise in reconReal_, which fills Recon_ on demand.
-    reconPending_ = false;
-    if (Recon_.width() != N + 1 || Recon_.height() != N + 1) Recon_.redim(N + 1, N + 1);
+    // This pass makes the reconstruction anew, all zero when it ends early.
+    if (Recon_.extent() != N + 1) Recon_.resize(N + 1);
 
     // A spectrum that was never computed, or no sample count to divide by,
     // leaves nothing to transform.
     if (Spectrum_.width() < N || Spectrum_.height() < N || DimXY_ == 0) {
-        Recon_.reset();
+        Recon_.clear();
         return;
     }
     const passkernels::Kernels& kernels = kernelpaths::fastestKernels().pass;
@@ -108,7 +106,7 @@ void clComplexImage::inversePass(float r2)
         for (int y = 0; y < N && !anyReal; ++y) anyReal = scaled(column[y].Re) != 0;
     }
     if (!anyReal) {
-        Recon_.reset();
+        Recon_.clear();
         return;
     }
 
@@ -184,26 +182,12 @@ void clComplexImage::inversePass(float r2)
 
     // The transform delivers the real parts, the reconstruction, with their
     // range for the drawing.
-    reconReal_.resize(static_cast<size_t>(N) * N);
-    RealOut out{reconReal_.data(), static_cast<size_t>(N)};
+    RealOut out{Recon_.columns(), static_cast<size_t>(Recon_.extent())};
     fournToReal(data_.data(), N, N, -1, clearedColumns_.data(), out);
-    reconPending_ = true;
-    const ReconSamples samples{out.re, out.columnFloats, {out.low, out.high}};
-    DrawArray(Recon_, N, N, ReconPanel_, false, InvertFlags_[2], &samples);
+    Recon_.setRange({out.low, out.high});
+    DrawArray(false, N, N);
     if (ReconPanel_) ReconPanel_->tag = "!";
     if (ImagePanel_) ImagePanel_->tag = "!";
-}
-
-void clComplexImage::settleRecon() const
-{
-    if (!reconPending_) return;
-    reconPending_ = false;
-    const int N = TransformSize;
-    for (int x = 0; x < N; ++x) {
-        ComplexValue* column = Recon_.column(x);
-        const float* re = reconReal_.data() + static_cast<size_t>(x) * N;
-        for (int y = 0; y < N; ++y) column[y] = ComplexValue{re[y], 0.0f};
-    }
 }
 
 void clComplexImage::clearBlockedSamples()

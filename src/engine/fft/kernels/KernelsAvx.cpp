@@ -66,12 +66,6 @@ struct AvxOps : VectorOps<Floats8, AvxOps> {
         second = _mm256_permute2f128_ps(low, high, 0x31);
     }
     static bool allSet(V mask) { return _mm256_movemask_ps(mask) == 0xFF; }
-    static V realParts(const float* samples)
-    {
-        return _mm256_shuffle_ps(_mm256_loadu_ps(samples), _mm256_loadu_ps(samples + 8), _MM_SHUFFLE(2, 0, 2, 0));
-    }
-    static V lower(V a, V b) { return _mm256_min_ps(a, b); }
-    static V higher(V a, V b) { return _mm256_max_ps(a, b); }
 
     // As in Sse2Ops, four levels in one register.
     struct Levels {

@@ -46,12 +46,6 @@ struct Sse2Ops : VectorOps<Floats4, Sse2Ops> {
         second = _mm_unpackhi_ps(mask, mask);
     }
     static bool allSet(V mask) { return _mm_movemask_ps(mask) == 0xF; }
-    static V realParts(const float* samples)
-    {
-        return _mm_shuffle_ps(_mm_loadu_ps(samples), _mm_loadu_ps(samples + 4), _MM_SHUFFLE(2, 0, 2, 0));
-    }
-    static V lower(V a, V b) { return _mm_min_ps(a, b); }
-    static V higher(V a, V b) { return _mm_max_ps(a, b); }
 
     // roundEven adds and removes 1.5 * 2^52 (a value too large for that
     // stays too large for 0..255); the grey pixel g * 65793 is exact in a

@@ -18,8 +18,6 @@ namespace {
 // - partMasks(mask, first, second): the mask of each of kFloats samples
 //   doubled for its two parts, samples 0 to kFloats/2 - 1 in first;
 // - allSet(mask): every lane of the mask set;
-// - realParts(samples): the real parts of kFloats samples (2 * kFloats
-//   floats), in any order; lower and higher, as minps and maxps;
 // - pixelsOfFour<Invert>(parts, scale): the pixels of four rows of a column
 //   from their real parts, as 32-bit integers; a level outside 0..255 gives
 //   bits in the top byte.
@@ -77,39 +75,6 @@ struct PassBody {
         const V s = Ops::broadcast(scale);
         for (; i + kSamples <= n; i += kSamples) Ops::store(to + 2 * i, Ops::mul(Ops::load(from + 2 * i), s));
         loopKernels.scaleAndClear(from + 2 * i, to + 2 * i, n - i, scale, RadialClear{});
-    }
-
-    static void realRange(const float* re, size_t columnFloats, int width, int height, float* low, float* high)
-    {
-        // Two pairs of running extremes, so that the loop does not wait on
-        // one chain. lower(re, lo) is re < lo ? re : lo, as MinOf(lo, re): a
-        // NaN keeps lo.
-        V lo0 = Ops::broadcast(*low), lo1 = lo0, hi0 = Ops::broadcast(*high), hi1 = hi0;
-        const int vectorHeight = height & ~(2 * kFloats - 1);
-        for (int x = 0; x < width; ++x) {
-            const float* column = re + x * columnFloats;
-            for (int y = 0; y < vectorHeight; y += 2 * kFloats) {
-                const V first = Ops::realParts(column + 2 * y), second = Ops::realParts(column + 2 * y + 2 * kFloats);
-                lo0 = Ops::lower(first, lo0);
-                hi0 = Ops::higher(first, hi0);
-                lo1 = Ops::lower(second, lo1);
-                hi1 = Ops::higher(second, hi1);
-            }
-        }
-        // Every lane started at the given extreme and only moves past it
-        // (with a range that includes 0, never onto a zero of the other
-        // sign), so the order of the last comparisons does not matter.
-        float lo[kFloats], hi[kFloats];
-        Ops::store(lo, Ops::lower(lo0, lo1));
-        Ops::store(hi, Ops::higher(hi0, hi1));
-        float l = *low, h = *high;
-        for (int k = 0; k < kFloats; ++k) {
-            l = lo[k] < l ? lo[k] : l;
-            h = hi[k] > h ? hi[k] : h;
-        }
-        loopKernels.realRange(re + 2 * vectorHeight, columnFloats, width, height - vectorHeight, &l, &h);
-        *low = l;
-        *high = h;
     }
 
     // Four real parts of a column, Step floats apart.
@@ -172,8 +137,7 @@ struct PassBody {
                             : greyTiles<2, false>(re, columnFloats, width, height, scale, pixels, rowPixels);
     }
 
-    static constexpr Kernels kernels = {Ops::template entry<scaleAndClear>, Ops::template entry<realRange>,
-                                        Ops::template entry<greyPixels>};
+    static constexpr Kernels kernels = {Ops::template entry<scaleAndClear>, Ops::template entry<greyPixels>};
 };
 
 }  // namespace

@@ -1,7 +1,7 @@
 #pragma once
 // The array work of the inverse pass around the transform: scaling and
-// filtering the spectrum into the transform's samples, the range of the
-// result's real parts, and their grey pixels. Each instruction-set path
+// filtering the spectrum into the transform's samples, and the grey pixels
+// of the result's real parts. Each instruction-set path
 // (see KernelPaths.h) gives the same bits as the plain loops.
 
 #include <cstddef>
@@ -48,11 +48,6 @@ struct Kernels {
     // n complex samples (2n floats): to[k] = from[k] * scale, except that both
     // parts of sample i are +0 where the filter clears it (from may be to).
     void (*scaleAndClear)(const float* from, float* to, int n, float scale, const RadialClear& clear);
-    // *low and *high take in the smallest and largest of the real parts
-    // re[x * columnFloats + 2 * y] of a width x height picture; a NaN changes
-    // neither. The range on entry includes 0 (*low <= 0 <= *high), as a
-    // drawing's does.
-    void (*realRange)(const float* re, size_t columnFloats, int width, int height, float* low, float* high);
     // Pixel (x, y) of a width x height picture, pixels[y * rowPixels + x],
     // from the real part re[x * columnFloats + step * y]: step 2 for complex
     // samples, 1 for real parts alone. Returns false, with the pixels

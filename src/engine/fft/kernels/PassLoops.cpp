@@ -21,28 +21,6 @@ void scaleAndClear(const float* from, float* to, int n, float scale, const Radia
     }
 }
 
-// Four running extremes at a time keep the loop from waiting on one chain;
-// as every one starts at the given extreme, the result is the same.
-void realRange(const float* re, size_t columnFloats, int width, int height, float* low, float* high)
-{
-    float lo[4] = {*low, *low, *low, *low}, hi[4] = {*high, *high, *high, *high};
-    for (int x = 0; x < width; ++x) {
-        const float* column = re + x * columnFloats;
-        int y = 0;
-        for (; y + 4 <= height; y += 4)
-            for (int k = 0; k < 4; ++k) {
-                lo[k] = MinOf(lo[k], column[2 * (y + k)]);
-                hi[k] = MaxOf(hi[k], column[2 * (y + k)]);
-            }
-        for (; y < height; ++y) {
-            lo[0] = MinOf(lo[0], column[2 * y]);
-            hi[0] = MaxOf(hi[0], column[2 * y]);
-        }
-    }
-    *low = MinOf(MinOf(lo[0], lo[1]), MinOf(lo[2], lo[3]));
-    *high = MaxOf(MaxOf(hi[0], hi[1]), MaxOf(hi[2], hi[3]));
-}
-
 bool greyPixels(const float* re, size_t columnFloats, int step, int width, int height, GreyScale scale,
                 uint32_t* pixels, size_t rowPixels)
 {
@@ -63,6 +41,6 @@ bool greyPixels(const float* re, size_t columnFloats, int step, int width, int h
 
 }  // namespace
 
-const Kernels loopKernels = {scaleAndClear, realRange, greyPixels};
+const Kernels loopKernels = {scaleAndClear, greyPixels};
 
 }  // namespace passkernels
