@@ -173,6 +173,17 @@ private:
     void refreshCurrentLut();
     void forwardPass();
     void inversePass(float r2);
+    // The spectrum divided by the sample count: dividing by a power of two
+    // is multiplying by its exact reciprocal, and one rounding of the exact
+    // product to Single gives the same bits as the quotient taken in Double.
+    struct SampleScale {
+        bool powerOfTwo;
+        float reciprocal;
+        double count;
+        float operator()(float v) const { return powerOfTwo ? v * reciprocal : static_cast<float>(v / count); }
+    };
+    void scaleIntoSamples(const SampleScale& scale, float r2, bool radialAlone);
+    void blockFilteredPositions(float r2);
     void clearBlockedSamples();
     bool reconShowsRelief() const;
     bool hasTransform() const;
