@@ -1,8 +1,9 @@
-// The inverse pass's kernels on every code path this processor has: bit for
-// bit what the portable loops give, on fixtures with the awkward values (ties
-// of the level rounding, NaN, infinities, signed zeros, denormals, samples on
-// the filter circle, columns a filter clears wholly, partly or not at all,
-// sizes that fill no vector), and the rules every path keeps.
+// The inverse pass's kernels on every code path this processor has: the
+// vector paths bit for bit what the plain loops (the portable path) give, on
+// fixtures with the awkward values (ties of the level rounding, NaN,
+// infinities, signed zeros, denormals, samples on the filter circle, columns
+// a filter clears wholly, partly or not at all, sizes that fill no vector),
+// and the rules every path keeps.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -138,7 +139,7 @@ TEST_P(PassKernelsPath, ClearedSamplesArePositiveZeros)
     EXPECT_EQ(kept, 9);   // within 4 of the centre; those at 5 lie on the circle
 }
 
-// A picture's real parts in columns with a complex of padding each, values
+// A picture's real parts in columns with a float of padding each, values
 // inside [low, high], a third of them on a tie of the level rounding or next
 // to one.
 struct RealPicture {
@@ -147,7 +148,7 @@ struct RealPicture {
     std::vector<float> parts;
     float low = 0, high = 0;
 
-    RealPicture(int w, int h, unsigned seed) : width(w), height(h), columnFloats(2 * static_cast<size_t>(h) + 2)
+    RealPicture(int w, int h, unsigned seed) : width(w), height(h), columnFloats(static_cast<size_t>(h) + 1)
     {
         std::mt19937 random(seed);
         std::uniform_real_distribution<float> value(-40.0f, 90.0f);
@@ -167,7 +168,7 @@ struct RealPicture {
                 at(x, y) = tie;
             }
     }
-    float& at(int x, int y) { return parts[x * columnFloats + 2 * y]; }
+    float& at(int x, int y) { return parts[x * columnFloats + y]; }
     GreyScale scale(bool invert) const { return {low, double(high) - low, invert}; }
 };
 
@@ -176,30 +177,29 @@ TEST_P(VectorPassKernels, GreyPixelsEqualThePortableLoop)
     unsigned seed = 200;
     for (auto [width, height] : {std::pair{256, 256}, {255, 254}, {3, 5}, {16, 4}, {17, 9}, {0, 0}})
         for (size_t extraPixels : {0, 3})
-            for (bool invert : {false, true})
-                for (int step : {1, 2}) {   // real parts alone (and the padding), or of complex samples
-                    const RealPicture picture(width, height, seed++);
-                    const size_t rowPixels = width + extraPixels;
-                    std::vector<uint32_t> expected(rowPixels * height, 1), actual(rowPixels * height, 1);
-                    EXPECT_TRUE(portable().greyPixels(picture.parts.data(), picture.columnFloats, step, width, height,
-                                                      picture.scale(invert), expected.data(), rowPixels));
-                    EXPECT_TRUE(kernels().greyPixels(picture.parts.data(), picture.columnFloats, step, width, height,
-                                                     picture.scale(invert), actual.data(), rowPixels));
-                    EXPECT_EQ(expected, actual) << width << "x" << height << " invert " << invert << " step " << step;
-                }
+            for (bool invert : {false, true}) {
+                const RealPicture picture(width, height, seed++);
+                const size_t rowPixels = width + extraPixels;
+                std::vector<uint32_t> expected(rowPixels * height, 1), actual(rowPixels * height, 1);
+                EXPECT_TRUE(portable().greyPixels(picture.parts.data(), picture.columnFloats, width, height,
+                                                  picture.scale(invert), expected.data(), rowPixels));
+                EXPECT_TRUE(kernels().greyPixels(picture.parts.data(), picture.columnFloats, width, height,
+                                                 picture.scale(invert), actual.data(), rowPixels));
+                EXPECT_EQ(expected, actual) << width << "x" << height << " invert " << invert;
+            }
 }
 
 TEST_P(PassKernelsPath, LevelsRoundHalfToEven)
 {
     // Range 510: the level of re is re / 2, a tie for every odd re.
     const int width = 4, height = 8;
-    std::vector<float> parts(2 * width * height, 0.0f);
+    std::vector<float> parts(width * height, 0.0f);
     const float values[] = {1, 3, 5, 7, 255, 257, 509, 510, 0, 2, 4.0000005f, 6, 8, 100, 101, 103};
     const uint32_t levels[] = {0, 2, 2, 4, 128, 128, 254, 255, 0, 1, 2, 3, 4, 50, 50, 52};
-    for (int i = 0; i < width * height; ++i) parts[2 * i] = values[i % 16];
+    for (int i = 0; i < width * height; ++i) parts[i] = values[i % 16];
     for (bool invert : {false, true}) {
         std::vector<uint32_t> pixels(width * height);
-        ASSERT_TRUE(kernels().greyPixels(parts.data(), 2 * height, 2, width, height, GreyScale{0, 510, invert},
+        ASSERT_TRUE(kernels().greyPixels(parts.data(), height, width, height, GreyScale{0, 510, invert},
                                          pixels.data(), width));
         for (int x = 0; x < width; ++x)
             for (int y = 0; y < height; ++y) {
@@ -221,9 +221,9 @@ TEST_P(PassKernelsPath, LevelsComeFromTheQuotientNotTheReciprocal)
     for (Case c : {Case{296.776611328125, 148.3883056640625f, 128}, Case{212.24449157714844, 41.200401306152344f, 50},
                    Case{981.1763305664062, 163.52938842773438f, 42}}) {
         const int side = 5;   // a tile and the rows and columns beside it
-        const std::vector<float> parts(2 * side * side, c.re);
+        const std::vector<float> parts(side * side, c.re);
         std::vector<uint32_t> pixels(side * side);
-        ASSERT_TRUE(kernels().greyPixels(parts.data(), 2 * side, 2, side, side, GreyScale{0, c.range, false},
+        ASSERT_TRUE(kernels().greyPixels(parts.data(), side, side, side, GreyScale{0, c.range, false},
                                          pixels.data(), side));
         for (uint32_t pixel : pixels) EXPECT_EQ(pixel, GreyPixel(c.level) | 0xFF000000u) << c.range;
     }
@@ -232,17 +232,16 @@ TEST_P(PassKernelsPath, LevelsComeFromTheQuotientNotTheReciprocal)
 TEST_P(PassKernelsPath, AnyLevelOutsideTheRangeFails)
 {
     for (auto [x, y] : {std::pair{0, 0}, {13, 6}, {5, 16}, {18, 8}})   // in a tile, below the tiles, beside
-        for (float wrong : {NaN, Inf, -Inf, 90.5f, -40.5f})
-            for (int step : {1, 2}) {
-                RealPicture picture(19, 17, 7);
-                picture.low = -40;
-                picture.high = 90;
-                picture.parts[x * picture.columnFloats + step * y] = wrong;
-                std::vector<uint32_t> pixels(19 * 17);
-                EXPECT_FALSE(kernels().greyPixels(picture.parts.data(), picture.columnFloats, step, 19, 17,
-                                                  picture.scale(false), pixels.data(), 19))
-                    << x << "," << y << " " << wrong << " step " << step;
-            }
+        for (float wrong : {NaN, Inf, -Inf, 90.5f, -40.5f}) {
+            RealPicture picture(19, 17, 7);
+            picture.low = -40;
+            picture.high = 90;
+            picture.at(x, y) = wrong;
+            std::vector<uint32_t> pixels(19 * 17);
+            EXPECT_FALSE(kernels().greyPixels(picture.parts.data(), picture.columnFloats, 19, 17, picture.scale(false),
+                                              pixels.data(), 19))
+                << x << "," << y << " " << wrong;
+        }
 }
 
 INSTANTIATE_TEST_SUITE_P(PassKernelsOnVectorPaths, VectorPassKernels, ::testing::ValuesIn(vectorPaths()),

@@ -146,7 +146,7 @@ void clComplexImage::drawReconstruction(int W, int H)
     // Every real part lies in [reMin, reMax], so the level is 0..255;
     // anything else (not a number) is a drawing error.
     const passkernels::GreyScale scale{reMin, double(reMax) - reMin, InvertFlags_[2]};
-    if (!kernelpaths::fastestKernels().pass.greyPixels(Recon_.columns(), Recon_.extent(), 1, W, H, scale, pixels, W)) {
+    if (!kernelpaths::fastestKernels().pass.greyPixels(Recon_.columns(), Recon_.extent(), W, H, scale, pixels, W)) {
         // The pixels written are undefined: the panel goes black.
         if (inPlace) {
             std::fill(pixels, pixels + static_cast<size_t>(W) * H, 0xFF000000u);

@@ -10,8 +10,9 @@
 // The shared bodies below are compiled without AVX where they stand; they
 // reach AVX code only inlined into the entry points of AvxOps, compiled for
 // AVX with every call in them inlined (flatten). GCC's note that their own
-// copies would pass AVX vectors by another convention does not apply: those
-// copies are never emitted (nm on this object lists AvxOps entries alone).
+// copies would pass AVX vectors by another convention does not apply: no
+// copy is emitted, and one that were called would fail the AVX path's
+// bit-for-bit tests.
 #pragma GCC diagnostic ignored "-Wpsabi"
 #include "engine/fft/kernels/FournBlock.h"
 #include "engine/fft/kernels/PassBody.h"

@@ -77,19 +77,10 @@ struct PassBody {
         loopKernels.scaleAndClear(from + 2 * i, to + 2 * i, n - i, scale, RadialClear{});
     }
 
-    // Four real parts of a column, Step floats apart.
-    template <int Step>
-    static __m128 fourParts(const float* re)
-    {
-        if constexpr (Step == 1) return _mm_loadu_ps(re);
-        else return _mm_shuffle_ps(_mm_loadu_ps(re), _mm_loadu_ps(re + 4), _MM_SHUFFLE(2, 0, 2, 0));
-    }
-
     // 4 x 4 tiles of pixels, each made of four columns of four rows and
     // transposed in registers into four rows; the rows and columns beside
-    // the tiles go to the plain loop. This is the kernel's one loop nest:
-    // splitting it would only pass its registers around.
-    template <int Step, bool Invert>
+    // the tiles go to the plain loop.
+    template <bool Invert>
     static bool greyTiles(const float* re, size_t columnFloats, int width, int height, GreyScale scale,
                           uint32_t* pixels, size_t rowPixels)
     {
@@ -102,10 +93,10 @@ struct PassBody {
             const int x1 = x0 + 16 < tiledWidth ? x0 + 16 : tiledWidth;
             for (int y = 0; y < tiledHeight; y += 4)
                 for (int x = x0; x < x1; x += 4) {
-                    const float* column = re + x * columnFloats + Step * y;
+                    const float* column = re + x * columnFloats + y;
                     __m128i c[4];
                     for (int k = 0; k < 4; ++k)
-                        c[k] = Ops::template pixelsOfFour<Invert>(fourParts<Step>(column + k * columnFloats), levels);
+                        c[k] = Ops::template pixelsOfFour<Invert>(_mm_loadu_ps(column + k * columnFloats), levels);
                     allBits = _mm_or_si128(allBits, _mm_or_si128(_mm_or_si128(c[0], c[1]), _mm_or_si128(c[2], c[3])));
                     const __m128i t0 = _mm_unpacklo_epi32(c[0], c[1]), t1 = _mm_unpacklo_epi32(c[2], c[3]);
                     const __m128i t2 = _mm_unpackhi_epi32(c[0], c[1]), t3 = _mm_unpackhi_epi32(c[2], c[3]);
@@ -121,20 +112,17 @@ struct PassBody {
 
         // The rows under the tiles, then the columns beside them.
         return tilesInRange &&
-               loopKernels.greyPixels(re + Step * tiledHeight, columnFloats, Step, tiledWidth, height - tiledHeight,
-                                      scale, pixels + tiledHeight * rowPixels, rowPixels) &&
-               loopKernels.greyPixels(re + tiledWidth * columnFloats, columnFloats, Step, width - tiledWidth, height,
-                                      scale, pixels + tiledWidth, rowPixels);
+               loopKernels.greyPixels(re + tiledHeight, columnFloats, tiledWidth, height - tiledHeight, scale,
+                                      pixels + tiledHeight * rowPixels, rowPixels) &&
+               loopKernels.greyPixels(re + tiledWidth * columnFloats, columnFloats, width - tiledWidth, height, scale,
+                                      pixels + tiledWidth, rowPixels);
     }
 
-    static bool greyPixels(const float* re, size_t columnFloats, int step, int width, int height, GreyScale scale,
+    static bool greyPixels(const float* re, size_t columnFloats, int width, int height, GreyScale scale,
                            uint32_t* pixels, size_t rowPixels)
     {
-        if (step == 1)
-            return scale.invert ? greyTiles<1, true>(re, columnFloats, width, height, scale, pixels, rowPixels)
-                                : greyTiles<1, false>(re, columnFloats, width, height, scale, pixels, rowPixels);
-        return scale.invert ? greyTiles<2, true>(re, columnFloats, width, height, scale, pixels, rowPixels)
-                            : greyTiles<2, false>(re, columnFloats, width, height, scale, pixels, rowPixels);
+        return scale.invert ? greyTiles<true>(re, columnFloats, width, height, scale, pixels, rowPixels)
+                            : greyTiles<false>(re, columnFloats, width, height, scale, pixels, rowPixels);
     }
 
     static constexpr Kernels kernels = {Ops::template entry<scaleAndClear>, Ops::template entry<greyPixels>};

@@ -49,11 +49,10 @@ struct Kernels {
     // parts of sample i are +0 where the filter clears it (from may be to).
     void (*scaleAndClear)(const float* from, float* to, int n, float scale, const RadialClear& clear);
     // Pixel (x, y) of a width x height picture, pixels[y * rowPixels + x],
-    // from the real part re[x * columnFloats + step * y]: step 2 for complex
-    // samples, 1 for real parts alone. Returns false, with the pixels
-    // undefined, if a level is not in 0..255 (a NaN level).
-    bool (*greyPixels)(const float* re, size_t columnFloats, int step, int width, int height, GreyScale scale,
-                       uint32_t* pixels, size_t rowPixels);
+    // from the real part re[x * columnFloats + y]. Returns false, with the
+    // pixels undefined, if a level is not in 0..255 (a NaN level).
+    bool (*greyPixels)(const float* re, size_t columnFloats, int width, int height, GreyScale scale, uint32_t* pixels,
+                       size_t rowPixels);
 };
 
 // The plain loops: the portable path's kernels, the definition the vector

@@ -21,14 +21,14 @@ void scaleAndClear(const float* from, float* to, int n, float scale, const Radia
     }
 }
 
-bool greyPixels(const float* re, size_t columnFloats, int step, int width, int height, GreyScale scale,
+bool greyPixels(const float* re, size_t columnFloats, int width, int height, GreyScale scale,
                 uint32_t* pixels, size_t rowPixels)
 {
     const uint32_t flip = scale.invert ? 255 : 0;
     bool inRange = true;
     for (int x = 0; x < width; ++x)
         for (int y = 0; y < height; ++y) {
-            const float part = re[x * columnFloats + step * y];
+            const float part = re[x * columnFloats + y];
             const double level = numeric::roundEven((double(part) - scale.low) * 255 / scale.range);
             if (!(level >= 0 && level <= 255)) {
                 inRange = false;
