@@ -22,7 +22,7 @@
 #include <vector>
 
 #include "RandomSamples.h"
-#include "engine/Fourn.h"
+#include "engine/fft/Fourn.h"
 
 namespace {
 

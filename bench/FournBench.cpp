@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "RandomSamples.h"
-#include "engine/Fourn.h"
+#include "engine/fft/Fourn.h"
 #include "support/PlainFourn.h"
 
 namespace {

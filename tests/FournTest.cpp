@@ -12,8 +12,8 @@
 #include <thread>
 #include <vector>
 
-#include "engine/Fourn.h"
-#include "engine/FournKernels.h"
+#include "engine/fft/Fourn.h"
+#include "engine/fft/FournPaths.h"
 #include "support/PlainFourn.h"
 
 #include "support/InstructionPaths.h"

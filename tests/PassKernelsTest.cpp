@@ -1,8 +1,9 @@
-// The inverse pass's kernels on every code path this processor has: bit for
-// bit what the portable loops give, on fixtures with the awkward values (ties
-// of the level rounding, NaN, infinities, signed zeros, denormals, samples on
-// the filter circle, columns a filter clears wholly, partly or not at all,
-// sizes that fill no vector), and the rules every path keeps.
+// The inverse pass's kernels on every code path this processor has: the
+// vector paths bit for bit what the plain loops (the portable path) give, on
+// fixtures with the awkward values (ties of the level rounding, NaN,
+// infinities, signed zeros, denormals, samples on the filter circle, columns
+// a filter clears wholly, partly or not at all, sizes that fill no vector),
+// and the rules every path keeps.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -14,7 +15,7 @@
 #include <vector>
 
 #include "engine/ColourBytes.h"
-#include "engine/PassKernels.h"
+#include "engine/fft/kernels/KernelPaths.h"
 
 #include "support/InstructionPaths.h"
 
@@ -22,7 +23,7 @@ namespace {
 
 using passkernels::GreyScale;
 using passkernels::Kernels;
-using passkernels::Path;
+using kernelpaths::Path;
 using passkernels::RadialClear;
 
 constexpr float NaN = std::numeric_limits<float>::quiet_NaN();
@@ -78,11 +79,21 @@ RadialClear radialClear(const std::vector<double>& dy2, double dx2, float r2, bo
 
 class PassKernelsPath : public ::testing::TestWithParam<Path> {
 protected:
-    const Kernels& kernels() const { return passkernels::kernelsOn(GetParam()); }
-    const Kernels& portable() const { return passkernels::portableKernels; }
+    const Kernels& kernels() const { return kernelpaths::kernelsOn(GetParam()).pass; }
+    const Kernels& portable() const { return passkernels::loopKernels; }
 };
 
-TEST_P(PassKernelsPath, ScaleAndClearEqualsThePortableLoop)
+// The vector paths against the plain loops, which are the portable path.
+class VectorPassKernels : public PassKernelsPath {};
+
+std::vector<Path> vectorPaths()
+{
+    std::vector<Path> paths = availablePaths();
+    std::erase(paths, Path::Portable);
+    return paths;
+}
+
+TEST_P(VectorPassKernels, ScaleAndClearEqualsThePortableLoop)
 {
     unsigned seed = 1;
     for (int n : {1, 3, 7, 8, 13, 64, 256}) {
@@ -128,41 +139,7 @@ TEST_P(PassKernelsPath, ClearedSamplesArePositiveZeros)
     EXPECT_EQ(kept, 9);   // within 4 of the centre; those at 5 lie on the circle
 }
 
-TEST_P(PassKernelsPath, RealRangeEqualsThePortableLoop)
-{
-    unsigned seed = 100;
-    for (auto [width, height] : {std::pair{1, 1}, {3, 17}, {5, 33}, {256, 256}, {2, 7}}) {
-        const size_t columnFloats = 2 * static_cast<size_t>(height) + 2;   // one complex of padding
-        const std::vector<float> parts = awkwardFloats(columnFloats * width, seed++);
-        for (auto [low, high] : {std::pair{0.0f, 0.0f}, {-5.0f, 7.0f}, {-Inf, Inf}}) {
-            float expectedLow = low, expectedHigh = high, actualLow = low, actualHigh = high;
-            portable().realRange(parts.data(), columnFloats, width, height, &expectedLow, &expectedHigh);
-            kernels().realRange(parts.data(), columnFloats, width, height, &actualLow, &actualHigh);
-            EXPECT_TRUE(sameBits(expectedLow, actualLow)) << width << "x" << height << " from " << low;
-            EXPECT_TRUE(sameBits(expectedHigh, actualHigh)) << width << "x" << height << " from " << high;
-        }
-    }
-}
-
-TEST_P(PassKernelsPath, RealRangeIgnoresNaNsAndKeepsTheZeroItStartsFrom)
-{
-    const int width = 3, height = 37;
-    std::vector<float> parts(2 * width * height, 1.0f);   // imaginary parts 1 must not count
-    for (int i = 0; i < width * height; ++i) parts[2 * i] = i % 3 ? -0.0f : NaN;
-    float low = 0, high = 0;
-    kernels().realRange(parts.data(), 2 * height, width, height, &low, &high);
-    EXPECT_TRUE(sameBits(low, 0.0f));
-    EXPECT_TRUE(sameBits(high, 0.0f));
-
-    parts[2 * 40] = -7.0f;
-    parts[2 * 77] = 3.0f;
-    parts[2 * 110] = 1e-45f;
-    kernels().realRange(parts.data(), 2 * height, width, height, &low, &high);
-    EXPECT_EQ(low, -7.0f);
-    EXPECT_EQ(high, 3.0f);
-}
-
-// A picture's real parts in columns with a complex of padding each, values
+// A picture's real parts in columns with a float of padding each, values
 // inside [low, high], a third of them on a tie of the level rounding or next
 // to one.
 struct RealPicture {
@@ -171,7 +148,7 @@ struct RealPicture {
     std::vector<float> parts;
     float low = 0, high = 0;
 
-    RealPicture(int w, int h, unsigned seed) : width(w), height(h), columnFloats(2 * static_cast<size_t>(h) + 2)
+    RealPicture(int w, int h, unsigned seed) : width(w), height(h), columnFloats(static_cast<size_t>(h) + 1)
     {
         std::mt19937 random(seed);
         std::uniform_real_distribution<float> value(-40.0f, 90.0f);
@@ -191,39 +168,38 @@ struct RealPicture {
                 at(x, y) = tie;
             }
     }
-    float& at(int x, int y) { return parts[x * columnFloats + 2 * y]; }
+    float& at(int x, int y) { return parts[x * columnFloats + y]; }
     GreyScale scale(bool invert) const { return {low, double(high) - low, invert}; }
 };
 
-TEST_P(PassKernelsPath, GreyPixelsEqualThePortableLoop)
+TEST_P(VectorPassKernels, GreyPixelsEqualThePortableLoop)
 {
     unsigned seed = 200;
     for (auto [width, height] : {std::pair{256, 256}, {255, 254}, {3, 5}, {16, 4}, {17, 9}, {0, 0}})
         for (size_t extraPixels : {0, 3})
-            for (bool invert : {false, true})
-                for (int step : {1, 2}) {   // real parts alone (and the padding), or of complex samples
-                    const RealPicture picture(width, height, seed++);
-                    const size_t rowPixels = width + extraPixels;
-                    std::vector<uint32_t> expected(rowPixels * height, 1), actual(rowPixels * height, 1);
-                    EXPECT_TRUE(portable().greyPixels(picture.parts.data(), picture.columnFloats, step, width, height,
-                                                      picture.scale(invert), expected.data(), rowPixels));
-                    EXPECT_TRUE(kernels().greyPixels(picture.parts.data(), picture.columnFloats, step, width, height,
-                                                     picture.scale(invert), actual.data(), rowPixels));
-                    EXPECT_EQ(expected, actual) << width << "x" << height << " invert " << invert << " step " << step;
-                }
+            for (bool invert : {false, true}) {
+                const RealPicture picture(width, height, seed++);
+                const size_t rowPixels = width + extraPixels;
+                std::vector<uint32_t> expected(rowPixels * height, 1), actual(rowPixels * height, 1);
+                EXPECT_TRUE(portable().greyPixels(picture.parts.data(), picture.columnFloats, width, height,
+                                                  picture.scale(invert), expected.data(), rowPixels));
+                EXPECT_TRUE(kernels().greyPixels(picture.parts.data(), picture.columnFloats, width, height,
+                                                 picture.scale(invert), actual.data(), rowPixels));
+                EXPECT_EQ(expected, actual) << width << "x" << height << " invert " << invert;
+            }
 }
 
 TEST_P(PassKernelsPath, LevelsRoundHalfToEven)
 {
     // Range 510: the level of re is re / 2, a tie for every odd re.
     const int width = 4, height = 8;
-    std::vector<float> parts(2 * width * height, 0.0f);
+    std::vector<float> parts(width * height, 0.0f);
     const float values[] = {1, 3, 5, 7, 255, 257, 509, 510, 0, 2, 4.0000005f, 6, 8, 100, 101, 103};
     const uint32_t levels[] = {0, 2, 2, 4, 128, 128, 254, 255, 0, 1, 2, 3, 4, 50, 50, 52};
-    for (int i = 0; i < width * height; ++i) parts[2 * i] = values[i % 16];
+    for (int i = 0; i < width * height; ++i) parts[i] = values[i % 16];
     for (bool invert : {false, true}) {
         std::vector<uint32_t> pixels(width * height);
-        ASSERT_TRUE(kernels().greyPixels(parts.data(), 2 * height, 2, width, height, GreyScale{0, 510, invert},
+        ASSERT_TRUE(kernels().greyPixels(parts.data(), height, width, height, GreyScale{0, 510, invert},
                                          pixels.data(), width));
         for (int x = 0; x < width; ++x)
             for (int y = 0; y < height; ++y) {
@@ -245,9 +221,9 @@ TEST_P(PassKernelsPath, LevelsComeFromTheQuotientNotTheReciprocal)
     for (Case c : {Case{296.776611328125, 148.3883056640625f, 128}, Case{212.24449157714844, 41.200401306152344f, 50},
                    Case{981.1763305664062, 163.52938842773438f, 42}}) {
         const int side = 5;   // a tile and the rows and columns beside it
-        const std::vector<float> parts(2 * side * side, c.re);
+        const std::vector<float> parts(side * side, c.re);
         std::vector<uint32_t> pixels(side * side);
-        ASSERT_TRUE(kernels().greyPixels(parts.data(), 2 * side, 2, side, side, GreyScale{0, c.range, false},
+        ASSERT_TRUE(kernels().greyPixels(parts.data(), side, side, side, GreyScale{0, c.range, false},
                                          pixels.data(), side));
         for (uint32_t pixel : pixels) EXPECT_EQ(pixel, GreyPixel(c.level) | 0xFF000000u) << c.range;
     }
@@ -256,19 +232,20 @@ TEST_P(PassKernelsPath, LevelsComeFromTheQuotientNotTheReciprocal)
 TEST_P(PassKernelsPath, AnyLevelOutsideTheRangeFails)
 {
     for (auto [x, y] : {std::pair{0, 0}, {13, 6}, {5, 16}, {18, 8}})   // in a tile, below the tiles, beside
-        for (float wrong : {NaN, Inf, -Inf, 90.5f, -40.5f})
-            for (int step : {1, 2}) {
-                RealPicture picture(19, 17, 7);
-                picture.low = -40;
-                picture.high = 90;
-                picture.parts[x * picture.columnFloats + step * y] = wrong;
-                std::vector<uint32_t> pixels(19 * 17);
-                EXPECT_FALSE(kernels().greyPixels(picture.parts.data(), picture.columnFloats, step, 19, 17,
-                                                  picture.scale(false), pixels.data(), 19))
-                    << x << "," << y << " " << wrong << " step " << step;
-            }
+        for (float wrong : {NaN, Inf, -Inf, 90.5f, -40.5f}) {
+            RealPicture picture(19, 17, 7);
+            picture.low = -40;
+            picture.high = 90;
+            picture.at(x, y) = wrong;
+            std::vector<uint32_t> pixels(19 * 17);
+            EXPECT_FALSE(kernels().greyPixels(picture.parts.data(), picture.columnFloats, 19, 17, picture.scale(false),
+                                              pixels.data(), 19))
+                << x << "," << y << " " << wrong;
+        }
 }
 
+INSTANTIATE_TEST_SUITE_P(PassKernelsOnVectorPaths, VectorPassKernels, ::testing::ValuesIn(vectorPaths()),
+                         [](const auto& info) { return pathName(info.param); });
 INSTANTIATE_TEST_SUITE_P(PassKernelsOnEveryPath, PassKernelsPath, ::testing::ValuesIn(availablePaths()),
                          [](const auto& info) { return pathName(info.param); });
 

@@ -6,7 +6,7 @@
 #include "engine/ColourBytes.h"
 #include "engine/HSBToRGB.h"
 #include "engine/NumericRules.h"
-#include "engine/PassKernels.h"
+#include "engine/fft/kernels/KernelPaths.h"
 #include "platform/PictureSurface.h"
 
 #include <algorithm>
@@ -79,15 +79,6 @@ clComplexImage::SpectrumLook clComplexImage::spectrumLook(const ComplexValue& a,
     return {idx, pixel};
 }
 
-// Smallest and largest real part, both starting at 0.
-clComplexImage::RealRange clComplexImage::realRange(const ComplexGrid& arr, int W, int H)
-{
-    RealRange range;
-    passkernels::fastestKernels().realRange(reinterpret_cast<const float*>(arr.column(0)),
-                                            2 * static_cast<size_t>(arr.height()), W, H, &range.low, &range.high);
-    return range;
-}
-
 // Display position of spectrum index i along an axis of n: the cyclic shift
 // that puts the zero frequency at n/2 - 1.
 int clComplexImage::displayPosition(int i, int n)
@@ -96,76 +87,84 @@ int clComplexImage::displayPosition(int i, int n)
     return numeric::toInteger(i <= h ? i + h - 1 : i - h - 1);
 }
 
-void clComplexImage::DrawArray(const ComplexGrid& arr, int W, int H, PictureSurface* panel, bool isSpectrum,
-                               bool invert, const ReconSamples* samples)
+void clComplexImage::DrawArray(bool isSpectrum, int W, int H)
 {
     try {
-        if (arr.width() < W || arr.height() < H) throw std::out_of_range("Subscript out of range");
-        if (isSpectrum) {
-            DisplayMap_.redim(W + 1, H + 1);
-            displayMapIsShift_ = false;
-        }
-        if (SqrtFactor_ == 0) SqrtFactor_ = 1.0f;
-        // A reconstruction the size of its panel is drawn into the panel's
-        // pixels in place; anything else goes through a buffer.
-        const bool inPlace = !isSpectrum && panel && panel->width() == W && panel->height() == H;
-        if (!inPlace) drawBuffer_.resize(static_cast<size_t>(W) * H);   // every pixel is written below
-        uint32_t* buffer = inPlace ? panel->pixelsInPlace() : drawBuffer_.data();
-
-        if (isSpectrum) {
-            float vMax = 0;
-            for (int x = 0; x < W; ++x) {
-                const ComplexValue* column = arr.column(x);
-                for (int y = 0; y < H; ++y) vMax = MaxOf(vMax, statisticValue(column[y]));
-            }
-            if (vMax == 0) return;
-            for (int x = 0; x < W; ++x) {
-                const ComplexValue* column = arr.column(x);
-                const int xd = displayPosition(x, W);
-                for (int y = 0; y < H; ++y) {
-                    const int yd = displayPosition(y, H);
-                    DisplayMap_(xd, yd) = MapEntry{static_cast<int16_t>(x), static_cast<int16_t>(y)};
-                    buffer[static_cast<size_t>(yd) * W + xd] =
-                        static_cast<uint32_t>(spectrumLook(column[y], vMax, invert).pixel);
-                }
-            }
-            displayMapIsShift_ = W == TransformSize && H == TransformSize;
-        } else {
-            // The real parts alone, or every other float of the grid's samples.
-            const int step = samples ? 1 : 2;
-            const ReconSamples source =
-                samples ? *samples
-                        : ReconSamples{reinterpret_cast<const float*>(arr.column(0)),
-                                       2 * static_cast<size_t>(arr.height()), realRange(arr, W, H)};
-            const RealRange range = source.range;
-            float reMin = range.low, reMax = range.high;
-            if (!(reMin < reMax)) {
-                reMin = reMin - 0.01f;
-                reMax = reMax + 0.01f;
-            }
-            // Every real part lies in [reMin, reMax], so the level is 0..255;
-            // anything else (not a number) is a drawing error.
-            const passkernels::GreyScale scale{reMin, double(reMax) - reMin, invert};
-            if (!passkernels::fastestKernels().greyPixels(source.re, source.columnFloats, step, W, H, scale, buffer,
-                                                          W)) {
-                // The pixels written are undefined: the panel goes black.
-                if (inPlace) {
-                    std::fill(buffer, buffer + static_cast<size_t>(W) * H, 0xFF000000u);
-                    panel->refresh();
-                }
-                throw numeric::OverflowError();
-            }
-        }
-
-        if (panel) {
-            if (!inPlace) panel->writePixels(buffer, drawBuffer_.size() * 4);
-            panel->refresh();
-        }
-        if (callbacks_.drawMasks) callbacks_.drawMasks(RowIndex_);
-        if (!isSpectrum && ReconPanel_) ReconPanel_->tag = "!";
+        if (isSpectrum) drawSpectrum(W, H);
+        else drawReconstruction(W, H);
     } catch (const std::exception& e) {
         if (callbacks_.errorMessage) callbacks_.errorMessage(std::string("Error in DrawFT: ") + e.what());
     }
+}
+
+void clComplexImage::drawSpectrum(int W, int H)
+{
+    if (Spectrum_.width() < W || Spectrum_.height() < H) throw std::out_of_range("Subscript out of range");
+    DisplayMap_.redim(W + 1, H + 1);
+    displayMapIsShift_ = false;
+    if (SqrtFactor_ == 0) SqrtFactor_ = 1.0f;
+    drawBuffer_.resize(static_cast<size_t>(W) * H);   // every pixel is written below
+
+    float vMax = 0;
+    for (int x = 0; x < W; ++x) {
+        const ComplexValue* column = Spectrum_.column(x);
+        for (int y = 0; y < H; ++y) vMax = MaxOf(vMax, statisticValue(column[y]));
+    }
+    if (vMax == 0) return;
+    const bool invert = InvertFlags_[1];
+    for (int x = 0; x < W; ++x) {
+        const ComplexValue* column = Spectrum_.column(x);
+        const int xd = displayPosition(x, W);
+        for (int y = 0; y < H; ++y) {
+            const int yd = displayPosition(y, H);
+            DisplayMap_(xd, yd) = MapEntry{static_cast<int16_t>(x), static_cast<int16_t>(y)};
+            drawBuffer_[static_cast<size_t>(yd) * W + xd] = static_cast<uint32_t>(spectrumLook(column[y], vMax, invert).pixel);
+        }
+    }
+    displayMapIsShift_ = W == TransformSize && H == TransformSize;
+    showDrawing(FTPanel_, false);
+}
+
+void clComplexImage::drawReconstruction(int W, int H)
+{
+    if (Recon_.extent() < W || Recon_.extent() < H) throw std::out_of_range("Subscript out of range");
+    if (SqrtFactor_ == 0) SqrtFactor_ = 1.0f;
+    // A reconstruction the size of its panel is drawn into the panel's
+    // pixels in place; anything else goes through a buffer.
+    const bool inPlace = ReconPanel_ && ReconPanel_->width() == W && ReconPanel_->height() == H;
+    if (!inPlace) drawBuffer_.resize(static_cast<size_t>(W) * H);   // every pixel is written below
+    uint32_t* pixels = inPlace ? ReconPanel_->pixelsInPlace() : drawBuffer_.data();
+
+    // The range kept with the reconstruction is that of the part drawn:
+    // the drawing covers every sample an inverse pass writes, and the
+    // samples it does not cover are 0, which every range includes.
+    float reMin = Recon_.range().low, reMax = Recon_.range().high;
+    if (!(reMin < reMax)) {
+        reMin = reMin - 0.01f;
+        reMax = reMax + 0.01f;
+    }
+    // Every real part lies in [reMin, reMax], so the level is 0..255;
+    // anything else (not a number) is a drawing error.
+    const passkernels::GreyScale scale{reMin, double(reMax) - reMin, InvertFlags_[2]};
+    if (!kernelpaths::fastestKernels().pass.greyPixels(Recon_.columns(), Recon_.extent(), W, H, scale, pixels, W)) {
+        // The pixels written are undefined: the panel goes black.
+        if (inPlace) {
+            std::fill(pixels, pixels + static_cast<size_t>(W) * H, 0xFF000000u);
+            ReconPanel_->refresh();
+        }
+        throw numeric::OverflowError();
+    }
+    showDrawing(ReconPanel_, inPlace);
+    if (ReconPanel_) ReconPanel_->tag = "!";
+}
+
+void clComplexImage::showDrawing(PictureSurface* panel, bool inPlace)
+{
+    if (panel) {
+        if (!inPlace) panel->writePixels(drawBuffer_.data(), drawBuffer_.size() * 4);
+        panel->refresh();
+    }
+    if (callbacks_.drawMasks) callbacks_.drawMasks(RowIndex_);
 }
 
 void clComplexImage::SetScale(int scale)
@@ -177,11 +176,8 @@ void clComplexImage::SetScale(int scale)
 void clComplexImage::RedrawFT(int which, float factor)
 {
     if (factor > 0) LinearFactor_ = factor;
-    if (which == 1) DrawArray(Spectrum_, DimX_, DimY_, FTPanel_, true, InvertFlags_[1]);
-    else if (which == 0) {
-        settleRecon();
-        DrawArray(Recon_, DimX_, DimY_, ReconPanel_, false, InvertFlags_[2]);
-    }
+    if (which == 1) DrawArray(true, DimX_, DimY_);
+    else if (which == 0) DrawArray(false, DimX_, DimY_);
 }
 
 void clComplexImage::ChangeBrightness(int direction)

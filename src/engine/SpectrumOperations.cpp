@@ -40,7 +40,7 @@ bool clComplexImage::hasTransform() const
 
 void clComplexImage::redrawChangedSpectrum()
 {
-    DrawArray(Spectrum_, DimX_, DimY_, FTPanel_, true, InvertFlags_[1]);
+    DrawArray(true, DimX_, DimY_);
     runFOURN(0, 0);
 }
 

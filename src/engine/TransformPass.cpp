@@ -3,9 +3,10 @@
 #include "engine/clComplexImage.h"
 
 #include "engine/ColourBytes.h"
-#include "engine/Fourn.h"
+#include "engine/fft/Fourn.h"
+#include "engine/fft/FournToReal.h"
 #include "engine/NumericRules.h"
-#include "engine/PassKernels.h"
+#include "engine/fft/kernels/KernelPaths.h"
 #include "platform/PictureSurface.h"
 
 #include <exception>
@@ -69,7 +70,7 @@ void clComplexImage::forwardPass()
         for (int y = 0; y < N; ++y) column[y] = ComplexValue{samples[2 * y], samples[2 * y + 1]};
     }
 
-    DrawArray(Spectrum_, N, N, FTPanel_, true, InvertFlags_[1]);
+    DrawArray(true, N, N);
     if (FTPanel_) FTPanel_->tag = "!";
     if (ImagePanel_) ImagePanel_->tag = "!";
     if (!NoAutoInverse) runFOURN(0, 0);
@@ -79,25 +80,16 @@ void clComplexImage::forwardPass()
 void clComplexImage::inversePass(float r2)
 {
     const int N = TransformSize;
-    // This pass makes the reconstruction anew: all zero in Recon_ when it
-    // ends early, otherwise in reconReal_, which fills Recon_ on demand.
-    reconPending_ = false;
-    if (Recon_.width() != N + 1 || Recon_.height() != N + 1) Recon_.redim(N + 1, N + 1);
+    // This pass makes the reconstruction anew, all zero when it ends early.
+    if (Recon_.extent() != N + 1) Recon_.resize(N + 1);
 
     // A spectrum that was never computed, or no sample count to divide by,
     // leaves nothing to transform.
     if (Spectrum_.width() < N || Spectrum_.height() < N || DimXY_ == 0) {
-        Recon_.reset();
+        Recon_.clear();
         return;
     }
-    const passkernels::Kernels& kernels = passkernels::fastestKernels();
-    // Dividing by a power of two is multiplying by its exact reciprocal, and
-    // one rounding of the exact product to Single gives the same bits as the
-    // quotient taken in Double.
-    const bool powerOfTwo = (DimXY_ & (DimXY_ - 1)) == 0;
-    const float reciprocal = static_cast<float>(1.0 / DimXY_);
-    const double count = DimXY_;
-    auto scaled = [&](float v) { return powerOfTwo ? v * reciprocal : static_cast<float>(v / count); };
+    const SampleScale scaled{(DimXY_ & (DimXY_ - 1)) == 0, static_cast<float>(1.0 / DimXY_), double(DimXY_)};
 
     // Nothing to transform without a real part (before filtering) that is
     // not zero; usually the very first one is.
@@ -107,15 +99,35 @@ void clComplexImage::inversePass(float r2)
         for (int y = 0; y < N && !anyReal; ++y) anyReal = scaled(column[y].Re) != 0;
     }
     if (!anyReal) {
-        Recon_.reset();
+        Recon_.clear();
         return;
     }
 
     // Filters act in display coordinates: a blocked display position clears
     // the spectrum sample shown there. While the display map is the centring
-    // shift, a radial filter alone clears samples as they are scaled, by the
-    // squared distance float(dx * dx + dy * dy) of the position showing each.
+    // shift, a radial filter alone clears samples as they are scaled.
     const bool radialAlone = FilterRadial && !FilterCustom && displayMapIsShift_;
+    scaleIntoSamples(scaled, r2, radialAlone);
+    if (!radialAlone && (FilterRadial || FilterCustom)) blockFilteredPositions(r2);
+
+    // The transform delivers the real parts, the reconstruction, with their
+    // range for the drawing.
+    RealOut out{Recon_.columns(), static_cast<size_t>(Recon_.extent())};
+    fournToReal(data_.data(), N, N, -1, clearedColumns_.data(), out);
+    Recon_.setRange({out.low, out.high});
+    DrawArray(false, N, N);
+    if (ReconPanel_) ReconPanel_->tag = "!";
+    if (ImagePanel_) ImagePanel_->tag = "!";
+}
+
+// The spectrum, scaled, into the transform's samples; with radialAlone the
+// radial filter clears samples by the squared distance float(dx * dx + dy *
+// dy) of the position showing each, and columns it clears whole are not
+// even written: the transform takes them as +0.
+void clComplexImage::scaleIntoSamples(const SampleScale& scaled, float r2, bool radialAlone)
+{
+    const int N = TransformSize;
+    const passkernels::Kernels& kernels = kernelpaths::fastestKernels().pass;
     double shownDy2[TransformSize];
     double leastDy2 = 0, mostDy2 = 0;
     if (radialAlone) {
@@ -129,8 +141,6 @@ void clComplexImage::inversePass(float r2)
             mostDy2 = MaxOf(mostDy2, shownDy2[v]);
         }
     }
-    // Columns the filter clears whole are not even written: the transform
-    // takes them as +0.
     clearedColumns_.assign(N, 0);
     for (int x = 0; x < N; ++x) {
         const float* column = reinterpret_cast<const float*>(Spectrum_.column(x));
@@ -151,58 +161,39 @@ void clComplexImage::inversePass(float r2)
                 continue;
             }
         }
-        if (powerOfTwo) {
-            kernels.scaleAndClear(column, samples, N, reciprocal, clear);
+        if (scaled.powerOfTwo) {
+            kernels.scaleAndClear(column, samples, N, scaled.reciprocal, clear);
         } else {
             for (int k = 0; k < 2 * N; ++k) samples[k] = scaled(column[k]);
             kernels.scaleAndClear(samples, samples, N, 1.0f, clear);   // times 1 changes nothing
         }
     }
-
-    if (!radialAlone && (FilterRadial || FilterCustom)) {
-        blocked_.assign(static_cast<size_t>(N) * N, 0);
-        if (FilterRadial)
-            for (int x = 0; x < N; ++x) {
-                const double dx = x - double(FilterCentreX);
-                for (int y = 0; y < N; ++y) {
-                    const double dy = y - double(FilterCentreY);
-                    const float d2 = static_cast<float>(dx * dx + dy * dy);
-                    if ((FilterLowPass && d2 >= r2) || (FilterHighPass && d2 <= r2))
-                        blocked_[static_cast<size_t>(x) * N + y] = 1;
-                }
-            }
-        if (FilterCustom)
-            for (int k = 0; k < MaskCount; ++k) {
-                const MaskRect& mask = Masks_[k];
-                for (int x = MaxOf<int>(mask.Left, 0); x <= MinOf<int>(mask.Right, N - 1); ++x)
-                    for (int y = MaxOf<int>(mask.Top, 0); y <= MinOf<int>(mask.Bottom, N - 1); ++y)
-                        blocked_[static_cast<size_t>(x) * N + y] = 1;
-            }
-        clearBlockedSamples();
-    }
-
-    // The transform delivers the real parts, the reconstruction, with their
-    // range for the drawing.
-    reconReal_.resize(static_cast<size_t>(N) * N);
-    RealOut out{reconReal_.data(), static_cast<size_t>(N)};
-    fournToReal(data_.data(), N, N, -1, clearedColumns_.data(), out);
-    reconPending_ = true;
-    const ReconSamples samples{out.re, out.columnFloats, {out.low, out.high}};
-    DrawArray(Recon_, N, N, ReconPanel_, false, InvertFlags_[2], &samples);
-    if (ReconPanel_) ReconPanel_->tag = "!";
-    if (ImagePanel_) ImagePanel_->tag = "!";
 }
 
-void clComplexImage::settleRecon() const
+// The display positions the radial filter and the masks block, then the
+// samples shown there cleared.
+void clComplexImage::blockFilteredPositions(float r2)
 {
-    if (!reconPending_) return;
-    reconPending_ = false;
     const int N = TransformSize;
-    for (int x = 0; x < N; ++x) {
-        ComplexValue* column = Recon_.column(x);
-        const float* re = reconReal_.data() + static_cast<size_t>(x) * N;
-        for (int y = 0; y < N; ++y) column[y] = ComplexValue{re[y], 0.0f};
-    }
+    blocked_.assign(static_cast<size_t>(N) * N, 0);
+    if (FilterRadial)
+        for (int x = 0; x < N; ++x) {
+            const double dx = x - double(FilterCentreX);
+            for (int y = 0; y < N; ++y) {
+                const double dy = y - double(FilterCentreY);
+                const float d2 = static_cast<float>(dx * dx + dy * dy);
+                if ((FilterLowPass && d2 >= r2) || (FilterHighPass && d2 <= r2))
+                    blocked_[static_cast<size_t>(x) * N + y] = 1;
+            }
+        }
+    if (FilterCustom)
+        for (int k = 0; k < MaskCount; ++k) {
+            const MaskRect& mask = Masks_[k];
+            for (int x = MaxOf<int>(mask.Left, 0); x <= MinOf<int>(mask.Right, N - 1); ++x)
+                for (int y = MaxOf<int>(mask.Top, 0); y <= MinOf<int>(mask.Bottom, N - 1); ++y)
+                    blocked_[static_cast<size_t>(x) * N + y] = 1;
+        }
+    clearBlockedSamples();
 }
 
 void clComplexImage::clearBlockedSamples()

@@ -1,6 +1,6 @@
 #include "engine/clComplexImage.h"
 
-#include "engine/Fourn.h"
+#include "engine/fft/Fourn.h"
 #include "engine/NumericRules.h"
 #include "platform/MessageLabel.h"
 #include "platform/PictureFile.h"
@@ -42,8 +42,7 @@ void clComplexImage::SetDimensionFFT(int n)
     DimX_ = n;
     DimY_ = n;
     DimXY_ = n * n;
-    Recon_.redim(n + 1, n + 1);
-    reconPending_ = false;
+    Recon_.resize(n + 1);
     Spectrum_.redim(n + 1, n + 1);
 }
 

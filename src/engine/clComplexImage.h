@@ -6,7 +6,9 @@
 // it runs the same with or without a window.
 
 #include "engine/ColourSchemes.h"
+#include "engine/ComplexValue.h"
 #include "engine/EngineGrid.h"
+#include "engine/Reconstruction.h"
 
 #include <array>
 #include <cstdint>
@@ -16,11 +18,6 @@
 class PictureSurface;
 class MessageLabel;
 class FTArray;
-
-struct ComplexValue {
-    float Re = 0;
-    float Im = 0;
-};
 
 // Which spectrum element is shown at a display position.
 struct MapEntry {
@@ -141,11 +138,7 @@ public:
     bool sqrtScale() const { return SqrtScale_; }
     int rowIndex() const { return RowIndex_; }
     const ComplexGrid& spectrum() const { return Spectrum_; }
-    const ComplexGrid& recon() const
-    {
-        settleRecon();
-        return Recon_;
-    }
+    const Reconstruction& recon() const { return Recon_; }
     const EngineGrid<MapEntry>& displayMap() const { return DisplayMap_; }
     const MaskRect& mask(int index) const { return Masks_.at(index); }
     const ColourTable& lutMain() const { return LutMain_; }
@@ -163,33 +156,34 @@ private:
         int32_t idx;
         int32_t pixel;
     };
-    // Smallest and largest real part of a reconstruction, both starting at 0.
-    struct RealRange {
-        float low = 0;
-        float high = 0;
-    };
     float statisticValue(const ComplexValue& a) const;
     SpectrumLook spectrumLook(const ComplexValue& a, float vMax, bool invert) const;
     static int displayPosition(int i, int n);
-    static RealRange realRange(const ComplexGrid& arr, int width, int height);
-    // A reconstruction's real parts where they are not in the grid drawn:
-    // re[x * columnFloats + y], with their range.
-    struct ReconSamples {
-        const float* re;
-        size_t columnFloats;
-        RealRange range;
-    };
 
-    // A reconstruction's range, when the caller has it, saves finding it.
-    void DrawArray(const ComplexGrid& arr, int width, int height, PictureSurface* panel, bool isSpectrum, bool invert,
-                   const ReconSamples* samples = nullptr);
-    // An inverse pass leaves the reconstruction's real parts in reconReal_;
-    // they go to Recon_ when someone needs them there.
-    void settleRecon() const;
+    // The given entry point of the drawing: the spectrum into the spectrum
+    // panel (isSpectrum) or the reconstruction into its panel, width x
+    // height. An error is reported through the callbacks, never thrown.
+    void DrawArray(bool isSpectrum, int width, int height);
+    void drawSpectrum(int width, int height);
+    void drawReconstruction(int width, int height);
+    // A drawing's pixels to its panel (unless drawn there in place), then
+    // the masks over them.
+    void showDrawing(PictureSurface* panel, bool inPlace);
     void buildColourTables();
     void refreshCurrentLut();
     void forwardPass();
     void inversePass(float r2);
+    // The spectrum divided by the sample count: dividing by a power of two
+    // is multiplying by its exact reciprocal, and one rounding of the exact
+    // product to Single gives the same bits as the quotient taken in Double.
+    struct SampleScale {
+        bool powerOfTwo;
+        float reciprocal;
+        double count;
+        float operator()(float v) const { return powerOfTwo ? v * reciprocal : static_cast<float>(v / count); }
+    };
+    void scaleIntoSamples(const SampleScale& scale, float r2, bool radialAlone);
+    void blockFilteredPositions(float r2);
     void clearBlockedSamples();
     bool reconShowsRelief() const;
     bool hasTransform() const;
@@ -208,9 +202,7 @@ private:
     int32_t DimX_ = 0;
     int32_t DimY_ = 0;
     int32_t DimXY_ = 0;
-    mutable ComplexGrid Recon_;
-    std::vector<float> reconReal_;   // column x at x * TransformSize
-    mutable bool reconPending_ = false;   // reconReal_ is newer than Recon_
+    Reconstruction Recon_;
     ComplexGrid Spectrum_;
     EngineGrid<MapEntry> DisplayMap_;
     // True while DisplayMap_ holds the complete centring shift of a

@@ -2,26 +2,26 @@
 // The instruction-set paths of the engine's vector code that this processor
 // can run, and their names for parameterised tests.
 
-#include "engine/FournKernels.h"
+#include "engine/fft/kernels/KernelPaths.h"
 
 #include <string>
 #include <vector>
 
-inline std::vector<fournkernels::Path> availablePaths()
+inline std::vector<kernelpaths::Path> availablePaths()
 {
-    using fournkernels::Path;
+    using kernelpaths::Path;
     std::vector<Path> paths;
     for (Path path : {Path::Portable, Path::Sse2, Path::Avx})
-        if (fournkernels::pathAvailable(path)) paths.push_back(path);
+        if (kernelpaths::pathAvailable(path)) paths.push_back(path);
     return paths;
 }
 
-inline std::string pathName(fournkernels::Path path)
+inline std::string pathName(kernelpaths::Path path)
 {
     switch (path) {
-    case fournkernels::Path::Portable: return "Portable";
-    case fournkernels::Path::Sse2: return "Sse2";
-    case fournkernels::Path::Avx: return "Avx";
+    case kernelpaths::Path::Portable: return "Portable";
+    case kernelpaths::Path::Sse2: return "Sse2";
+    case kernelpaths::Path::Avx: return "Avx";
     }
     return "?";
 }

@@ -10,8 +10,6 @@
 
 #include <cstdint>
 
-#include "engine/Fourn.h"
-
 namespace fournkernels {
 
 // Lanes of a block of whole lines (dimension 1): the lines and the scratch
@@ -35,21 +33,5 @@ struct Kernels {
     // Sample r of line l <- row r, lane l: the inverse copy without reordering.
     void (*scatterLines)(const float* rows, float* lines, int n);
 };
-
-extern const Kernels portableKernels;
-#if defined(__x86_64__)
-extern const Kernels sse2Kernels;
-extern const Kernels avxKernels;
-#endif
-
-// The code paths fourn can take; it picks the fastest the processor has.
-enum class Path { Portable, Sse2, Avx };
-
-bool pathAvailable(Path path);
-
-// fourn and fournToReal on the given path, which must be available.
-void fournOnPath(Path path, float* data, const int32_t* sizes, int dimCount, int sign);
-void fournToRealOnPath(Path path, float* data, int32_t n1, int32_t n2, int sign, const uint8_t* zeroLines,
-                       RealOut& out);
 
 }  // namespace fournkernels

@@ -1,19 +1,13 @@
 #pragma once
 // The array work of the inverse pass around the transform: scaling and
-// filtering the spectrum into the transform's samples, the range of the
-// result's real parts, and their grey pixels. Each variant gives the same
-// bits as the plain loops of the portable one; the pass uses the fastest
-// the processor has (the code paths are those of fourn).
+// filtering the spectrum into the transform's samples, and the grey pixels
+// of the result's real parts. Each instruction-set path
+// (see KernelPaths.h) gives the same bits as the plain loops.
 
 #include <cstddef>
 #include <cstdint>
 
-#include "engine/FournKernels.h"
-
 namespace passkernels {
-
-using fournkernels::Path;
-using fournkernels::pathAvailable;
 
 // What a radial filter clears of one column: sample i lies at squared
 // distance float(dx2 + dy2[i]) from the filter centre and is cleared when
@@ -54,27 +48,15 @@ struct Kernels {
     // n complex samples (2n floats): to[k] = from[k] * scale, except that both
     // parts of sample i are +0 where the filter clears it (from may be to).
     void (*scaleAndClear)(const float* from, float* to, int n, float scale, const RadialClear& clear);
-    // *low and *high take in the smallest and largest of the real parts
-    // re[x * columnFloats + 2 * y] of a width x height picture; a NaN changes
-    // neither. The range on entry includes 0 (*low <= 0 <= *high), as a
-    // drawing's does.
-    void (*realRange)(const float* re, size_t columnFloats, int width, int height, float* low, float* high);
     // Pixel (x, y) of a width x height picture, pixels[y * rowPixels + x],
-    // from the real part re[x * columnFloats + step * y]: step 2 for complex
-    // samples, 1 for real parts alone. Returns false, with the pixels
-    // undefined, if a level is not in 0..255 (a NaN level).
-    bool (*greyPixels)(const float* re, size_t columnFloats, int step, int width, int height, GreyScale scale,
-                       uint32_t* pixels, size_t rowPixels);
+    // from the real part re[x * columnFloats + y]. Returns false, with the
+    // pixels undefined, if a level is not in 0..255 (a NaN level).
+    bool (*greyPixels)(const float* re, size_t columnFloats, int width, int height, GreyScale scale, uint32_t* pixels,
+                       size_t rowPixels);
 };
 
-extern const Kernels portableKernels;
-#if defined(__x86_64__)
-extern const Kernels sse2Kernels;
-extern const Kernels avxKernels;
-#endif
-
-// The kernels of an available path, and those of the fastest path.
-const Kernels& kernelsOn(Path path);
-const Kernels& fastestKernels();
+// The plain loops: the portable path's kernels, the definition the vector
+// paths reproduce, and the work on their leftovers that fill no vector.
+extern const Kernels loopKernels;
 
 }  // namespace passkernels

@@ -1,9 +1,10 @@
-// The block work in plain C++, for every processor. Vectors are four floats
-// handled one by one, which compilers may map onto whatever vector unit the
-// target has; each float sees the same operations either way.
-#include "engine/FournBlock.h"
+// The kernels in plain C++, for every processor: the transform's block work
+// with vectors of four floats handled one by one, which compilers may map
+// onto whatever vector unit the target has (each float sees the same
+// operations either way), and the inverse pass's plain loops.
+#include "engine/fft/kernels/FournBlock.h"
+#include "engine/fft/kernels/KernelPaths.h"
 
-namespace fournkernels {
 namespace {
 
 struct PortableOps {
@@ -61,10 +62,12 @@ struct PortableOps {
         line[2] = row1[0];
         line[3] = row1[1];
     }
+
+    template <auto kernel>
+    static constexpr auto entry = kernel;
 };
 
 }  // namespace
 
-const Kernels portableKernels = Block<PortableOps>::kernels;
-
-}  // namespace fournkernels
+const kernelpaths::PathKernels kernelpaths::portableKernels = {fournkernels::Block<PortableOps>::kernels,
+                                                               passkernels::loopKernels};

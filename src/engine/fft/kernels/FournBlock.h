@@ -1,10 +1,10 @@
 #pragma once
 // The work on one scratch block (see FournKernels.h), written once over a
-// small set of vector operations. Each variant's source file includes this
-// under its own target options and instantiates it with its operations, so
-// everything here has internal linkage.
+// small set of vector operations. Each instruction set's source file includes
+// this before its target options and instantiates it with its operations
+// (see VectorOps.h), so everything here has internal linkage.
 
-#include "engine/FournKernels.h"
+#include "engine/fft/kernels/FournKernels.h"
 
 namespace fournkernels {
 namespace {
@@ -17,7 +17,8 @@ namespace {
 // - tiles of two neighbouring samples of Ops::kTileLanes lines, one line
 //   every lineFloats floats from `line`: gatherTile copies the first samples
 //   to lanes 0.. of row0 and the second ones to row1 (rows aligned to the
-//   tile), scatterTile copies them back.
+//   tile), scatterTile copies them back;
+// - entry<f>, the function through which the kernel f is called.
 template <class Ops>
 struct Block {
     using V = typename Ops::V;
@@ -136,7 +137,8 @@ struct Block {
         }
     }
 
-    static constexpr Kernels kernels = {levels<kLineLanes>, levels<kRunLanes>, gatherLines, scatterLines};
+    static constexpr Kernels kernels = {Ops::template entry<levels<kLineLanes>>, Ops::template entry<levels<kRunLanes>>,
+                                        Ops::template entry<gatherLines>, Ops::template entry<scatterLines>};
 };
 
 }  // namespace

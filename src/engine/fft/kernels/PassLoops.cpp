@@ -1,6 +1,6 @@
 // The inverse pass's array work as plain loops, for every processor; the
-// other variants are checked against these.
-#include "engine/PassKernels.h"
+// vector paths are checked against these.
+#include "engine/fft/kernels/PassKernels.h"
 
 #include "engine/ColourBytes.h"
 #include "engine/NumericRules.h"
@@ -21,36 +21,14 @@ void scaleAndClear(const float* from, float* to, int n, float scale, const Radia
     }
 }
 
-// Four running extremes at a time keep the loop from waiting on one chain;
-// as every one starts at the given extreme, the result is the same.
-void realRange(const float* re, size_t columnFloats, int width, int height, float* low, float* high)
-{
-    float lo[4] = {*low, *low, *low, *low}, hi[4] = {*high, *high, *high, *high};
-    for (int x = 0; x < width; ++x) {
-        const float* column = re + x * columnFloats;
-        int y = 0;
-        for (; y + 4 <= height; y += 4)
-            for (int k = 0; k < 4; ++k) {
-                lo[k] = MinOf(lo[k], column[2 * (y + k)]);
-                hi[k] = MaxOf(hi[k], column[2 * (y + k)]);
-            }
-        for (; y < height; ++y) {
-            lo[0] = MinOf(lo[0], column[2 * y]);
-            hi[0] = MaxOf(hi[0], column[2 * y]);
-        }
-    }
-    *low = MinOf(MinOf(lo[0], lo[1]), MinOf(lo[2], lo[3]));
-    *high = MaxOf(MaxOf(hi[0], hi[1]), MaxOf(hi[2], hi[3]));
-}
-
-bool greyPixels(const float* re, size_t columnFloats, int step, int width, int height, GreyScale scale,
+bool greyPixels(const float* re, size_t columnFloats, int width, int height, GreyScale scale,
                 uint32_t* pixels, size_t rowPixels)
 {
     const uint32_t flip = scale.invert ? 255 : 0;
     bool inRange = true;
     for (int x = 0; x < width; ++x)
         for (int y = 0; y < height; ++y) {
-            const float part = re[x * columnFloats + step * y];
+            const float part = re[x * columnFloats + y];
             const double level = numeric::roundEven((double(part) - scale.low) * 255 / scale.range);
             if (!(level >= 0 && level <= 255)) {
                 inRange = false;
@@ -63,6 +41,6 @@ bool greyPixels(const float* re, size_t columnFloats, int step, int width, int h
 
 }  // namespace
 
-const Kernels portableKernels = {scaleAndClear, realRange, greyPixels};
+const Kernels loopKernels = {scaleAndClear, greyPixels};
 
 }  // namespace passkernels

@@ -1,0 +1,175 @@
+// fournToReal: fourn's two dimensions with what the inverse pass knows
+// beyond the samples. Lines marked +0 are not read; the second dimension's
+// rows fed by them are set to +0 instead of gathered; and the result's real
+// parts go straight to their columns instead of back to the samples.
+#include "engine/fft/FournToReal.h"
+
+#include "engine/fft/FournDimension.h"
+#include "engine/fft/FournPaths.h"
+
+#if defined(__x86_64__)
+#include <emmintrin.h>
+#endif
+
+namespace fournkernels {
+namespace {
+
+// +0 into a scratch row of a runs block, by vector stores where the
+// processor has them: a memset of this size would become a slow string
+// instruction.
+void clearRow(float* row)
+{
+#if defined(__x86_64__)
+    for (int k = 0; k < kRunRowFloats; k += 4)
+        _mm_store_ps(row + k, _mm_setzero_ps());
+#else
+    std::memset(row, 0, kRunRowFloats * sizeof(float));
+#endif
+}
+
+// The real parts of a block's rows (row r at position r of the dimension,
+// lane l on line lineOfLane[l]) to out, with their range.
+void scatterRealParts(const float* rows, int n, const int64_t* lineOfLane, RealOut& out)
+{
+    bool consecutive = true;
+    for (int lane = 1; lane < kRunLanes; ++lane)
+        consecutive = consecutive && lineOfLane[lane] == lineOfLane[0] + lane;
+#if defined(__x86_64__)
+    if (consecutive) {
+        // minps(re, low) is re < low ? re : low, as below; every lane starts
+        // at the range given and only moves past it, so the order in which
+        // the lanes are combined at the end does not matter.
+        __m128 low = _mm_set1_ps(out.low), high = _mm_set1_ps(out.high);
+        for (int r = 0; r < n; ++r) {
+            const float* row = rows + r * kRunRowFloats;
+            float* column = out.re + r * out.columnFloats + lineOfLane[0];
+            for (int k = 0; k < kRunRowFloats; k += 8) {
+                const __m128 re = _mm_shuffle_ps(_mm_load_ps(row + k), _mm_load_ps(row + k + 4), _MM_SHUFFLE(2, 0, 2, 0));
+                _mm_storeu_ps(column + k / 2, re);
+                low = _mm_min_ps(re, low);
+                high = _mm_max_ps(re, high);
+            }
+        }
+        float lows[4], highs[4];
+        _mm_storeu_ps(lows, low);
+        _mm_storeu_ps(highs, high);
+        for (int k = 0; k < 4; ++k) {
+            out.low = lows[k] < out.low ? lows[k] : out.low;
+            out.high = highs[k] > out.high ? highs[k] : out.high;
+        }
+        return;
+    }
+#endif
+    float low = out.low, high = out.high;
+    for (int r = 0; r < n; ++r) {
+        const float* row = rows + r * kRunRowFloats;
+        float* column = out.re + r * out.columnFloats;
+        for (int lane = 0; lane < kRunLanes; ++lane) {
+            const float re = row[2 * lane];
+            column[lineOfLane[lane]] = re;
+            // As MinOf and MaxOf: a NaN changes neither.
+            low = re < low ? re : low;
+            high = re > high ? re : high;
+        }
+    }
+    out.low = low;
+    out.high = high;
+}
+
+// The marked lines of n1 samples made +0 in memory, where they cannot be
+// passed over.
+void clearMarkedLines(float* samples, int32_t n1, int32_t n2, const uint8_t* zeroLines)
+{
+    const size_t lineFloats = 2 * static_cast<size_t>(n1);
+    for (int32_t line = 0; line < n2; ++line)
+        if (zeroLines[line])
+            std::memset(samples + line * lineFloats, 0, lineFloats * sizeof(float));
+}
+
+// Too small for the shortcuts: the plain transform, then its real parts.
+void plainToReal(const Kernels& kernels, float* data, int32_t n1, int32_t n2, int sign, RealOut& out)
+{
+    const int32_t sizes[3] = {0, n1, n2};
+    transformSamples(kernels, data, sizes, 2, sign);
+    const float* samples = data + 1;
+    for (int32_t x = 0; x < n2; ++x)
+        for (int32_t y = 0; y < n1; ++y) {
+            const float re = samples[2 * (static_cast<size_t>(x) * n1 + y)];
+            out.re[x * out.columnFloats + y] = re;
+            out.low = re < out.low ? re : out.low;
+            out.high = re > out.high ? re : out.high;
+        }
+}
+
+// Dimension 1 by the lines path: blocks of lines that are all marked are
+// passed over; the marked lines of the other blocks are made +0 first.
+void transformUnmarkedLines(float* samples, int32_t n1, int32_t n2, const uint8_t* zeroLines,
+                            const LengthTables& tables, const Kernels& kernels)
+{
+    const size_t lineFloats = 2 * static_cast<size_t>(n1);
+    for (int32_t first = 0; first < n2; first += kLineLanes) {
+        int marked = 0;
+        for (int l = 0; l < kLineLanes; ++l)
+            marked += zeroLines[first + l] != 0;
+        if (marked == kLineLanes)
+            continue;
+        clearMarkedLines(samples + first * lineFloats, n1, kLineLanes, zeroLines + first);
+        transformLineBlock(samples + first * lineFloats, n1, tables, kernels);
+    }
+}
+
+// Dimension 2 by the runs path, rows of +0 where zeroRows marks the
+// position (or nowhere, with zeroRows null), real parts to out.
+void transformToReal(float* samples, int32_t n1, int32_t n2, const uint8_t* zeroRows, const LengthTables& tables,
+                     const Kernels& kernels, RealOut& out)
+{
+    float* rows = scratchRows(n2);
+    RunBlocks blocks(samples, n2, n1, n1);
+    for (int64_t first = 0; first < n1; first += kRunLanes) {
+        blocks.select(first);
+        for (int32_t r = 0; r < n2; ++r) {
+            if (zeroRows && zeroRows[tables.reversed[r]])
+                clearRow(rows + r * kRunRowFloats);
+            else
+                blocks.gather(rows, r, tables.reversed[r]);
+        }
+        kernels.runLevels(rows, n2, tables.twRe.data(), tables.twImPairs.data());
+        scatterRealParts(rows, n2, blocks.lineOfLane(), out);
+    }
+}
+
+void toReal(const Kernels& kernels, float* data, int32_t n1, int32_t n2, int sign, const uint8_t* zeroLines,
+            RealOut& out)
+{
+    float* samples = data + 1;
+    if (n1 < 2 || n2 < 2) {
+        clearMarkedLines(samples, n1, n2, zeroLines);
+        return plainToReal(kernels, data, n1, n2, sign, out);
+    }
+    const LengthTables& first = tablesFor(n1, sign);
+    if (n2 < kLineLanes) {
+        // Lines too few for the lines path.
+        clearMarkedLines(samples, n1, n2, zeroLines);
+        transformDimension(samples, n1, 1, n2, first, kernels);
+        return transformToReal(samples, n1, n2, nullptr, tablesFor(n2, sign), kernels, out);
+    }
+    transformUnmarkedLines(samples, n1, n2, zeroLines, first, kernels);
+    // Line L of dimension 1 holds the samples at position L of dimension 2:
+    // the lines left +0 give rows of +0.
+    transformToReal(samples, n1, n2, zeroLines, tablesFor(n2, sign), kernels, out);
+}
+
+}  // namespace
+
+void fournToRealOnPath(Path path, float* data, int32_t n1, int32_t n2, int sign, const uint8_t* zeroLines,
+                       RealOut& out)
+{
+    toReal(kernelpaths::kernelsOn(path).fourn, data, n1, n2, sign, zeroLines, out);
+}
+
+}  // namespace fournkernels
+
+void fournToReal(float* data, int32_t n1, int32_t n2, int sign, const uint8_t* zeroLines, RealOut& out)
+{
+    fournkernels::toReal(kernelpaths::fastestKernels().fourn, data, n1, n2, sign, zeroLines, out);
+}

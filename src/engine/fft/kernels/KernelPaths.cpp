@@ -1,0 +1,41 @@
+// The choice of the fastest instruction-set path.
+#include "engine/fft/kernels/KernelPaths.h"
+
+namespace kernelpaths {
+
+bool pathAvailable(Path path)
+{
+    switch (path) {
+    case Path::Portable: return true;
+#if defined(ORBISK_KERNELS_SSE2)
+    case Path::Sse2: return true;
+#endif
+#if defined(ORBISK_KERNELS_AVX)
+    case Path::Avx: __builtin_cpu_init(); return __builtin_cpu_supports("avx");
+#endif
+    default: return false;
+    }
+}
+
+const PathKernels& kernelsOn(Path path)
+{
+    switch (path) {
+#if defined(ORBISK_KERNELS_AVX)
+    case Path::Avx: return avxKernels;
+#endif
+#if defined(ORBISK_KERNELS_SSE2)
+    case Path::Sse2: return sse2Kernels;
+#endif
+    default: return portableKernels;
+    }
+}
+
+const PathKernels& fastestKernels()
+{
+    static const PathKernels& fastest = kernelsOn(pathAvailable(Path::Avx)    ? Path::Avx
+                                                  : pathAvailable(Path::Sse2) ? Path::Sse2
+                                                                              : Path::Portable);
+    return fastest;
+}
+
+}  // namespace kernelpaths

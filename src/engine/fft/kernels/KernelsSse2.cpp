@@ -1,0 +1,76 @@
+// The kernels with SSE2, which every x86-64 processor has: two complex
+// samples per register.
+#include "engine/fft/kernels/KernelPaths.h"
+
+#if defined(ORBISK_KERNELS_SSE2)
+
+#include <emmintrin.h>
+
+#include "engine/fft/kernels/FournBlock.h"
+#include "engine/fft/kernels/PassBody.h"
+#include "engine/fft/kernels/VectorOps.h"
+
+namespace {
+
+struct Sse2Ops : VectorOps<Floats4, Sse2Ops> {
+    static V broadcast(float x) { return _mm_set1_ps(x); }
+    static V broadcastPair(double x) { return _mm_castpd_ps(_mm_set1_pd(x)); }
+    static V swapPairs(V a) { return _mm_shuffle_ps(a, a, _MM_SHUFFLE(2, 3, 0, 1)); }
+
+    // Two lines: (a0, a1) and (b0, b1) become (a0, b0) and (a1, b1).
+    static constexpr int kTileLanes = 2;
+    static void gatherTile(float* row0, float* row1, const float* line, int64_t lineFloats)
+    {
+        const __m128 a = _mm_loadu_ps(line);
+        const __m128 b = _mm_loadu_ps(line + lineFloats);
+        _mm_store_ps(row0, _mm_movelh_ps(a, b));
+        _mm_store_ps(row1, _mm_movehl_ps(b, a));
+    }
+    static void scatterTile(const float* row0, const float* row1, float* line, int64_t lineFloats)
+    {
+        const __m128 a = _mm_load_ps(row0);
+        const __m128 b = _mm_load_ps(row1);
+        _mm_storeu_ps(line, _mm_movelh_ps(a, b));
+        _mm_storeu_ps(line + lineFloats, _mm_movehl_ps(b, a));
+    }
+
+    static V distances(double dx2, const double* dy2)
+    {
+        const __m128d x = _mm_set1_pd(dx2);
+        return _mm_movelh_ps(_mm_cvtpd_ps(_mm_add_pd(x, _mm_loadu_pd(dy2))),
+                             _mm_cvtpd_ps(_mm_add_pd(x, _mm_loadu_pd(dy2 + 2))));
+    }
+    static void partMasks(V mask, V& first, V& second)
+    {
+        first = _mm_unpacklo_ps(mask, mask);
+        second = _mm_unpackhi_ps(mask, mask);
+    }
+    static bool allSet(V mask) { return _mm_movemask_ps(mask) == 0xF; }
+
+    // roundEven adds and removes 1.5 * 2^52 (a value too large for that
+    // stays too large for 0..255); the grey pixel g * 65793 is exact in a
+    // double, and what does not fit 32 bits converts to 0x80000000.
+    struct Levels {
+        __m128d low, range;
+    };
+    static Levels levels(passkernels::GreyScale scale) { return {_mm_set1_pd(scale.low), _mm_set1_pd(scale.range)}; }
+    template <bool Invert>
+    static __m128i pixelsOfFour(__m128 parts, const Levels& scale)
+    {
+        const __m128d k255 = _mm_set1_pd(255.0), shift = _mm_set1_pd(6755399441055744.0), grey = _mm_set1_pd(65793.0);
+        __m128d half[2] = {_mm_cvtps_pd(parts), _mm_cvtps_pd(_mm_movehl_ps(parts, parts))};
+        for (__m128d& level : half) {
+            level = _mm_div_pd(_mm_mul_pd(_mm_sub_pd(level, scale.low), k255), scale.range);
+            level = _mm_sub_pd(_mm_add_pd(level, shift), shift);
+            if (Invert) level = _mm_sub_pd(k255, level);
+        }
+        return _mm_unpacklo_epi64(_mm_cvttpd_epi32(_mm_mul_pd(half[0], grey)), _mm_cvttpd_epi32(_mm_mul_pd(half[1], grey)));
+    }
+};
+
+}  // namespace
+
+const kernelpaths::PathKernels kernelpaths::sse2Kernels = {fournkernels::Block<Sse2Ops>::kernels,
+                                                           passkernels::PassBody<Sse2Ops>::kernels};
+
+#endif
