@@ -3,6 +3,7 @@
 #include "engine/ColourSchemes.h"
 #include "mainwindow/CaptionFrame.h"
 #include "mainwindow/ClickLabel.h"
+#include "mainwindow/options/OptionsMenu.h"
 #include "app/AppSettings.h"
 #include "support/WindowFixture.h"
 
@@ -56,8 +57,8 @@ TEST_F(Settings, FirstStartWritesTheDefaultsAndUsesTheWhiteTheme)
     EXPECT_TRUE(storedSetting(QStringLiteral("WNDO")).isEmpty());
     EXPECT_EQ(appSettings().ThemeIndex, 2);
     EXPECT_FALSE(appSettings().French);
-    EXPECT_EQ(checks(w.itmOpt0), (std::vector<bool>{false, false, true, false, false}));
-    EXPECT_EQ(checks(w.itmOpt1), (std::vector<bool>{true, false}));
+    EXPECT_EQ(checks(w.options().itmOpt0), (std::vector<bool>{false, false, true, false, false}));
+    EXPECT_EQ(checks(w.options().itmOpt1), (std::vector<bool>{true, false}));
     EXPECT_EQ(w.GuiColor[0], rgb(255, 255, 255));
     EXPECT_EQ(w.GuiColor[1], rgb(80, 140, 192));
     EXPECT_EQ(backgroundOf(w.centralWidget()), rgb(255, 255, 255));
@@ -81,7 +82,7 @@ TEST_F(Settings, ALaterStartAppliesTheStoredSettingsWithoutRewritingTheDefaults)
     EXPECT_EQ(appSettings().ThemeIndex, 4);
     EXPECT_FALSE(w.fr4()->border());
     EXPECT_TRUE(appSettings().French);
-    EXPECT_EQ(checks(w.itmOpt1), (std::vector<bool>{false, true}));
+    EXPECT_EQ(checks(w.options().itmOpt1), (std::vector<bool>{false, true}));
     EXPECT_EQ(w.cImg1().lutMain(), ColourScheme(6));
     EXPECT_EQ(w.cImg2().lutMain(), ColourScheme(6));
     // Theme and language are written again, the rest is left alone.
@@ -168,10 +169,10 @@ TEST_F(Settings, ThemesRecolourTheWindowAndSwitchTheFrameBorders)
         {2, rgb(255, 255, 255), rgb(80, 140, 192), true},
     };
     for (const auto& t : themes) {
-        w.itmOpt0[t.index]->trigger();
+        w.options().itmOpt0[t.index]->trigger();
         EXPECT_EQ(storedSetting(QStringLiteral("GUIC")), QString::number(t.index));
         EXPECT_EQ(appSettings().ThemeIndex, t.index);
-        for (int i = 0; i < 5; ++i) EXPECT_EQ(w.itmOpt0[i]->isChecked(), i == t.index);
+        for (int i = 0; i < 5; ++i) EXPECT_EQ(w.options().itmOpt0[i]->isChecked(), i == t.index);
         for (CaptionFrame* frame : {w.fr1(), w.fr2(), w.fr3(), w.fr4(), w.fr5(), w.fr6()}) {
             EXPECT_EQ(frame->border(), t.borders) << t.index;
             EXPECT_EQ(backgroundOf(frame), t.c0);
@@ -188,7 +189,7 @@ TEST_F(Settings, ThemesRecolourTheWindowAndSwitchTheFrameBorders)
         EXPECT_EQ(w.histogram().pbh.backColor(), t.c1);
         EXPECT_EQ(w.pb3().foreColor(), t.c0);
     }
-    w.itmOpt0[3]->trigger();   // "Light Grey": the platform's button colours
+    w.options().itmOpt0[3]->trigger();   // "Light Grey": the platform's button colours
     const QColor face = QApplication::palette().color(QPalette::Button);
     EXPECT_EQ(w.GuiColor[0], rgb(face.red(), face.green(), face.blue()));
     EXPECT_TRUE(w.fr2()->border());
@@ -227,14 +228,14 @@ TEST_F(Settings, LanguageChoiceIsStoredAndShowsTheStartPage)
     EXPECT_TRUE(w.ie5->toPlainText().contains(QStringLiteral("summary")));
     EXPECT_FALSE(w.ie5->isVisible());
 
-    w.itmOpt1[1]->trigger();
+    w.options().itmOpt1[1]->trigger();
     EXPECT_EQ(storedSetting(QStringLiteral("FR")), QStringLiteral("1"));
     EXPECT_TRUE(appSettings().French);
-    EXPECT_EQ(checks(w.itmOpt1), (std::vector<bool>{false, true}));
+    EXPECT_EQ(checks(w.options().itmOpt1), (std::vector<bool>{false, true}));
     EXPECT_TRUE(w.ie5->toPlainText().contains(QStringLiteral("Sommaire")));
 
     appSettings().itmOpt1_Click(0);
     EXPECT_EQ(storedSetting(QStringLiteral("FR")), QStringLiteral("0"));
-    EXPECT_EQ(checks(w.itmOpt1), (std::vector<bool>{true, false}));
+    EXPECT_EQ(checks(w.options().itmOpt1), (std::vector<bool>{true, false}));
     EXPECT_FALSE(appSettings().French);
 }

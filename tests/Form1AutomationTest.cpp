@@ -1,6 +1,7 @@
 // Scripts, the exit script and batch runs through the real window.
 #include "automation/BatchRun.h"
 #include "mainwindow/CaptionFrame.h"
+#include "mainwindow/automation/WindowAutomation.h"
 
 #include "support/TempFolder.h"
 #include "support/TestRow.h"
@@ -141,7 +142,7 @@ TEST_F(Automation, BatchStopsAfterTheImageDuringWhichEscWasPressed)
                       QString(name).endsWith(".txt") ? "PNG" : nullptr);
     const QString folder = pictures.dir.path() + "/";
     form->batch().progress = [this](int number, int, const QString&) {
-        if (number == 1) form->StopRequested = true;   // Esc while the first image is processed
+        if (number == 1) form->automation().StopRequested = true;   // Esc while the first image is processed
     };
     const QString captions[] = {form->fr1()->caption(), form->fr2()->caption(), form->fr3()->caption()};
     fakes.prompts.messages.clear();
@@ -157,7 +158,7 @@ TEST_F(Automation, BatchStopsAfterTheImageDuringWhichEscWasPressed)
     EXPECT_EQ(form->fr1()->caption(), captions[0]);
     EXPECT_EQ(form->fr3()->caption(), captions[2]);
     EXPECT_FALSE(form->cImg1().NoAutoInverse);
-    EXPECT_FALSE(form->StopRequested);
+    EXPECT_FALSE(form->automation().StopRequested);
     EXPECT_EQ(fakes.shell.opened.last(), paths.ImageFolder);
 
     fakes.prompts.answers.push_back(PromptAnswer::No);
@@ -181,7 +182,7 @@ TEST_F(Automation, ScriptsMenuCancelledDialogsChangeNothing)
 {
     start();
     const QImage before = form->pb1().image();
-    for (int item = 0; item < 3; ++item) form->itmSCR_Click(item);
+    for (ScriptsItem item : {ScriptsItem::Load, ScriptsItem::Save, ScriptsItem::Edit}) form->itmSCR_Click(item);
     EXPECT_EQ(fakes.dialogs.calls.size(), 3u);
     EXPECT_EQ(fakes.dialogs.calls[0].filter, QStringLiteral("Orbisk Script Files (*.ftscr)"));
     EXPECT_EQ(fakes.dialogs.calls[1].folder, paths.ScriptFolder);

@@ -2,6 +2,7 @@
 // initial marks, the pop-ups and double clicks, and the handlers' effects on
 // panels, check marks and engines.
 #include "mainwindow/CaptionFrame.h"
+#include "mainwindow/options/OptionsMenu.h"
 #include "platform/PanelWidget.h"
 #include "support/WindowFixture.h"
 
@@ -74,7 +75,7 @@ TEST_F(Menus, MenuBarHoldsBothRowsBetweenDividersBeforeTheOptions)
     // The menus of the other subsystems (File, Scripts, Help) sit around these.
     QList<QAction*> entries;
     for (QAction* entry : form->menuBar()->actions())
-        if (entry->text() == QLatin1String("|") || entry->menu() == form->mnuOpt || entry->text() == QLatin1String("Image") ||
+        if (entry->text() == QLatin1String("|") || entry->menu() == form->options().mnuOpt || entry->text() == QLatin1String("Image") ||
             entry->text() == QLatin1String("FT") || entry->text() == QLatin1String("iFT"))
             entries.append(entry);
     QStringList titles;

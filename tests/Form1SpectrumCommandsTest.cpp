@@ -71,20 +71,23 @@ FTArray constantSpectrum(float re, float im)
 TEST_F(SpectrumCommands, EachOptionsItemChangesBothRowsAndSaysWhatItDid)
 {
     const struct {
-        int item;
+        OptionsItem item;
         const char* text;
-    } cases[] = {{6, "FT Phase Sets Swapped"}, {7, "FT Phases Randomized"}, {8, "FT Magnitudes Randomized"},
-                 {9, "FT Phases Discarded"},   {10, "FT Magnitudes Discarded"}};
+    } cases[] = {{OptionsItem::SwapPhases, "FT Phase Sets Swapped"},
+                 {OptionsItem::RandomizePhases, "FT Phases Randomized"},
+                 {OptionsItem::RandomizeMagnitudes, "FT Magnitudes Randomized"},
+                 {OptionsItem::DiscardPhases, "FT Phases Discarded"},
+                 {OptionsItem::DiscardMagnitudes, "FT Magnitudes Discarded"}};
     for (const auto& c : cases) {
         const FTArray row1 = spectrumOf(form->cImg1()), row2 = spectrumOf(form->cImg2());
         const QImage reconstruction1 = form->pb3().image().copy(), reconstruction2 = form->pb6().image().copy();
         form->itmOpt_Click(c.item);
         EXPECT_EQ(status(), QString::fromLatin1(c.text));
-        EXPECT_FALSE(sameSpectrum(spectrumOf(form->cImg1()), row1)) << c.item;
-        EXPECT_FALSE(sameSpectrum(spectrumOf(form->cImg2()), row2)) << c.item;
-        EXPECT_NE(form->pb3().image(), reconstruction1) << c.item;
-        EXPECT_NE(form->pb6().image(), reconstruction2) << c.item;
-        form->itmOpt_Click(3);   // back to the computed spectra
+        EXPECT_FALSE(sameSpectrum(spectrumOf(form->cImg1()), row1)) << c.text;
+        EXPECT_FALSE(sameSpectrum(spectrumOf(form->cImg2()), row2)) << c.text;
+        EXPECT_NE(form->pb3().image(), reconstruction1) << c.text;
+        EXPECT_NE(form->pb6().image(), reconstruction2) << c.text;
+        form->itmOpt_Click(OptionsItem::RecalculateAll);   // back to the computed spectra
     }
 }
 
@@ -124,15 +127,16 @@ TEST_F(SpectrumCommands, SwappingTwiceGivesEachRowItsOwnSpectrumBack)
 TEST_F(SpectrumCommands, ARowWithoutATransformIsLeftAloneWhileTheOtherChanges)
 {
     form->NewPanelImage(4);
-    for (int item : {6, 7, 8, 9, 10}) {
+    using O = OptionsItem;
+    for (O item : {O::SwapPhases, O::RandomizePhases, O::RandomizeMagnitudes, O::DiscardPhases, O::DiscardMagnitudes}) {
         const FTArray row1 = spectrumOf(form->cImg1()), row2 = spectrumOf(form->cImg2());
         const QImage reconstruction2 = form->pb6().image().copy();
         form->lbSTB[2]->setText(QString());
         form->itmOpt_Click(item);
-        EXPECT_FALSE(status().isEmpty()) << item;
-        EXPECT_FALSE(sameSpectrum(spectrumOf(form->cImg1()), row1)) << item;
-        EXPECT_TRUE(sameSpectrum(spectrumOf(form->cImg2()), row2)) << item;
-        EXPECT_EQ(form->pb6().image(), reconstruction2) << item;
+        EXPECT_FALSE(status().isEmpty()) << int(item);
+        EXPECT_FALSE(sameSpectrum(spectrumOf(form->cImg1()), row1)) << int(item);
+        EXPECT_TRUE(sameSpectrum(spectrumOf(form->cImg2()), row2)) << int(item);
+        EXPECT_EQ(form->pb6().image(), reconstruction2) << int(item);
     }
 }
 
@@ -143,9 +147,9 @@ TEST_F(SpectrumCommands, RandomisingFromAFreshStartGivesTheSameSpectraEveryRun)
         form.reset();
         uniformrandom::restart();   // as at program start
         start();
-        form->itmOpt_Click(7);
-        form->itmOpt_Click(8);
-        form->itmOpt_Click(7);
+        form->itmOpt_Click(OptionsItem::RandomizePhases);
+        form->itmOpt_Click(OptionsItem::RandomizeMagnitudes);
+        form->itmOpt_Click(OptionsItem::RandomizePhases);
         runs.push_back(spectrumOf(form->cImg1()));
         runs.push_back(spectrumOf(form->cImg2()));
     }

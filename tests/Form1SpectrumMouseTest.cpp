@@ -102,7 +102,7 @@ TEST_F(SpectrumMouse, LowPassDragDrawsTheSurroundOnScreenAndTheReconstructionFol
 TEST_F(SpectrumMouse, WithoutAutoCalculateTheReconstructionWaitsForTheRelease)
 {
     Form1& w = *form;
-    w.itmOpt_Click(4);
+    w.itmOpt_Click(OptionsItem::AutoCalculate);
     ASSERT_FALSE(w.AutoCalculate);
     w.mnuFT2a_Click(SpectrumItem::LowPass);
     const QImage before = w.pb6().image().copy();
@@ -223,7 +223,7 @@ TEST_F(SpectrumMouse, MaskOutlinesComeBackAfterEverySpectrumDrawing)
         [&] { w.mnuFT1a_Click(SpectrumItem::Transform); },
         [&] { w.mnuFT1a_Click(SpectrumItem::LinearScale); },
         [&] { w.mnuFT1a_Click(SpectrumItem::Invert); },
-        [&] { w.itmOpt_Click(14); },
+        [&] { w.itmOpt_Click(OptionsItem::ViewPhases); },
         [&] { w.cImg1().ChangeBrightness(1); },
     };
     for (size_t k = 0; k < std::size(redraws); ++k) {
@@ -237,7 +237,7 @@ TEST_F(SpectrumMouse, MaskOutlinesComeBackAfterEverySpectrumDrawing)
 TEST_F(SpectrumMouse, WithoutAutoCalculateMasksWaitForARecalculation)
 {
     Form1& w = *form;
-    w.itmOpt_Click(4);
+    w.itmOpt_Click(OptionsItem::AutoCalculate);
     w.mnuFT1a_Click(SpectrumItem::CustomMasks);
     const QImage before = w.pb3().image().copy();
     drag(2, QPoint(100, 100), QPoint(140, 110));

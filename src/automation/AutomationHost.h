@@ -4,6 +4,8 @@
 // same window routines that the menus use, so that a script produces exactly
 // what the corresponding clicks would.
 
+#include "shell/menus/WindowMenuItems.h"
+
 #include <QString>
 
 class clComplexImage;
@@ -25,9 +27,9 @@ public:
 
     virtual void SetStatusText(int field, const QString& text) = 0;
     virtual void SetRowFilterRadius(int row, float radius) = 0;
-    // Runs item index of the transform-panel menu of the row of sourcePanel.
-    virtual void runTransformMenuItem(int sourcePanel, int index) = 0;
-    virtual void runOptionsItem(int index) = 0;
+    // Runs an item of the transform-panel menu of the row of sourcePanel.
+    virtual void runTransformMenuItem(int sourcePanel, SpectrumItem item) = 0;
+    virtual void runOptionsItem(OptionsItem item) = 0;
     virtual void NewPanelImage(int panel) = 0;
     virtual void SetPanelInvert(int panel, bool on) = 0;
     // Sets the check mark of the "Invert Image" item of a panel's menu (1..6).
@@ -54,5 +56,5 @@ public:
     virtual void setStopRequested(bool stop) = 0;
     virtual void processEvents() = 0;
     virtual void setBatchCursor(bool on) = 0;
-    virtual void runFileMenuItem(int index) = 0;
+    virtual void runFileMenuItem(FileItem item) = 0;
 };

@@ -63,7 +63,7 @@ int BatchRun::RunBatch(const QString& folder, bool ask)
         host_.prompts().messageBox(QStringLiteral("%1 images processed.").arg(processed),
                                    QStringLiteral("Batch Processing"), PromptIcon::Information);
     engine.runFOURN(0, 0);
-    if (ask) host_.runFileMenuItem(0);
+    if (ask) host_.runFileMenuItem(FileItem::ViewImageFolder);
     return processed;
 }
 

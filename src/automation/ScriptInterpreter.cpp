@@ -5,17 +5,15 @@
 #include "engine/NumericRules.h"
 #include "engine/clComplexImage.h"
 #include "platform/Prompts.h"
+#include "shell/menus/WindowMenuItems.h"
 #include "shell/mFFTUTIL.h"
 
 #include <QFile>
 
 #include <stdexcept>
+#include <utility>
 
 namespace {
-
-// Menu indexes used by scripts.
-constexpr int NoFilterItem = 9, LowPassItem = 10, HighPassItem = 11, CustomMasksItem = 12;
-constexpr int RecalculateAllItem = 3, RandomPhasesItem = 7, RandomMagnitudesItem = 8, ViewMagnitudesItem = 12;
 
 // The lines of a text file; throws when it cannot be read or is not text.
 class TextLines {
@@ -107,19 +105,25 @@ void ScriptInterpreter::ReadScript(const QString& path)
             } else if (keyword.size() == 5 && keyword.startsWith(QLatin1String("SAVE")) && keyword[4] >= '1' &&
                        keyword[4] <= '3') {
                 host_.SavePanelImage(source - 1 + keyword[4].digitValue(), resolved(line.argument, host_.imageFolder()));
-            } else if (keyword == QLatin1String("EXIT")) pending[Exit] = true;
-            else if (keyword == QLatin1String("RNDPHASES")) pending[RandomPhases] = true;
-            else if (keyword == QLatin1String("RNDMODULI")) pending[RandomMagnitudes] = true;
-            else if (keyword == QLatin1String("CONVOLVE1")) pending[Convolve1] = true;
-            else if (keyword == QLatin1String("CONVOLVE2")) pending[Convolve2] = true;
-            else if (keyword == QLatin1String("DECONVOLVE1")) pending[Deconvolve1] = true;
-            else if (keyword == QLatin1String("DECONVOLVE2")) pending[Deconvolve2] = true;
+            } else if (const std::optional<Pending> later = pendingOf(keyword)) pending[*later] = true;
             // any other keyword is ignored
         }
         finalStage(inversions, pending);
     } catch (const std::exception& e) {
         showScriptError(keyword, e.what());
     }
+}
+
+std::optional<ScriptInterpreter::Pending> ScriptInterpreter::pendingOf(const QString& keyword)
+{
+    static const std::pair<const char*, Pending> keywords[] = {
+        {"EXIT", Exit},           {"RNDPHASES", RandomPhases},     {"RNDMODULI", RandomMagnitudes},
+        {"CONVOLVE1", Convolve1}, {"CONVOLVE2", Convolve2},        {"DECONVOLVE1", Deconvolve1},
+        {"DECONVOLVE2", Deconvolve2},
+    };
+    for (const auto& [word, operation] : keywords)
+        if (keyword == QLatin1String(word)) return operation;
+    return std::nullopt;
 }
 
 void ScriptInterpreter::finalStage(const std::array<std::array<bool, 4>, 2>& inversions,
@@ -134,8 +138,8 @@ void ScriptInterpreter::finalStage(const std::array<std::array<bool, 4>, 2>& inv
         for (int k = 1; k <= 3; ++k)
             if (inversions[row][k]) InvertPanel(source, k);
     }
-    if (pending[RandomPhases]) host_.runOptionsItem(RandomPhasesItem);
-    if (pending[RandomMagnitudes]) host_.runOptionsItem(RandomMagnitudesItem);
+    if (pending[RandomPhases]) host_.runOptionsItem(OptionsItem::RandomizePhases);
+    if (pending[RandomMagnitudes]) host_.runOptionsItem(OptionsItem::RandomizeMagnitudes);
     if (pending[Convolve1]) host_.DoConvolution(1);
     if (pending[Convolve2]) host_.DoConvolution(4);
     if (pending[Deconvolve1]) host_.DoDeconvolution(1);
@@ -147,14 +151,14 @@ void ScriptInterpreter::finalStage(const std::array<std::array<bool, 4>, 2>& inv
 void ScriptInterpreter::ResetOperations()
 {
     for (int source : {1, 4})
-        if (host_.engineOfPanel(source).FilterOn) host_.runTransformMenuItem(source, NoFilterItem);
+        if (host_.engineOfPanel(source).FilterOn) host_.runTransformMenuItem(source, SpectrumItem::NoFilter);
     for (int k = 0; k < 3; ++k)
         for (int source : {1, 4}) {
             host_.setInvertCheck(source + k, false);
             host_.engineOfPanel(source).SetInvert(k, false);
         }
-    host_.runOptionsItem(ViewMagnitudesItem);
-    host_.runOptionsItem(RecalculateAllItem);
+    host_.runOptionsItem(OptionsItem::ViewMagnitudes);
+    host_.runOptionsItem(OptionsItem::RecalculateAll);
 }
 
 void ScriptInterpreter::ApplyScriptFilter(int panel, int mode, float radius)
@@ -162,15 +166,15 @@ void ScriptInterpreter::ApplyScriptFilter(int panel, int mode, float radius)
     clComplexImage& engine = host_.engineOfPanel(panel);
     const int row = panel >= 4 ? 1 : 0;
     switch (mode) {
-    case 1: host_.runTransformMenuItem(panel, NoFilterItem); break;
+    case 1: host_.runTransformMenuItem(panel, SpectrumItem::NoFilter); break;
     case 2:
     case 3:
-        host_.runTransformMenuItem(panel, mode == 2 ? LowPassItem : HighPassItem);
+        host_.runTransformMenuItem(panel, mode == 2 ? SpectrumItem::LowPass : SpectrumItem::HighPass);
         engine.SetFilterRad(radius);
         host_.SetRowFilterRadius(row, radius);
         break;
     case 4:
-        host_.runTransformMenuItem(panel, CustomMasksItem);
+        host_.runTransformMenuItem(panel, SpectrumItem::CustomMasks);
         engine.MaskCount = 0;
         break;
     default: break;

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <array>
+#include <optional>
 
 class AutomationHost;
 
@@ -29,6 +30,8 @@ public:
 private:
     enum Pending { Exit, RandomPhases, RandomMagnitudes, Convolve1, Convolve2, Deconvolve1, Deconvolve2, PendingCount };
 
+    // The operation a keyword leaves for the end of the script, if any.
+    static std::optional<Pending> pendingOf(const QString& keyword);
     QString resolved(const QString& path, const QString& folder) const;
     void showScriptError(const QString& keyword, const char* description);
     void finalStage(const std::array<std::array<bool, 4>, 2>& inversions, const std::array<bool, PendingCount>& pending);

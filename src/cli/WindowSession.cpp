@@ -1,6 +1,7 @@
 #include "cli/WindowSession.h"
 
 #include "app/MainWindow.h"
+#include "mainwindow/automation/WindowAutomation.h"
 #include "shell/AppPaths.h"
 
 #include <QCoreApplication>
@@ -12,7 +13,7 @@ WindowSession::WindowSession()
     const AppPaths paths =
         MakePaths(UserBaseFolder(), QCoreApplication::applicationDirPath(), QCoreApplication::applicationFilePath());
     form_ = CreateMainWindow(services_.services(), paths, QString());
-    form_->persistOnClose = false;
+    form_->automation().persistOnClose = false;
     form_->prepare();
     form_->SetFilterRadius(5);   // as the window's start-up does before a start script
 }

@@ -3,11 +3,6 @@
 // other subsystems.
 #include "mainwindow/Form1.h"
 
-#include "automation/BatchRun.h"
-#include "automation/ScriptInterpreter.h"
-#include "automation/ScriptRecorder.h"
-#include "mainwindow/Form1AutomationHost.h"
-
 #include "mainwindow/CaptionFrame.h"
 #include "mainwindow/ClickLabel.h"
 #include "mainwindow/Cursors.h"
@@ -15,6 +10,8 @@
 #include "mainwindow/StatusText.h"
 #include "mainwindow/WidgetColours.h"
 #include "mainwindow/WindowFonts.h"
+#include "mainwindow/automation/WindowAutomation.h"
+#include "mainwindow/options/OptionsMenu.h"
 #include "mainwindow/options/Form1SettingsHost.h"
 #include "mainwindow/options/WindowSettings.h"
 #include "platform/PanelWidget.h"
@@ -151,7 +148,8 @@ void Form1::buildStatusLine(QWidget* client)
 void Form1::buildMenus()
 {
     buildPanelMenus();
-    buildOptionsMenu();
+    options_ = std::make_unique<OptionsMenu>(*this);
+    options_->build();
 }
 
 void Form1::setSettings(std::unique_ptr<WindowSettings> settings)
@@ -183,7 +181,7 @@ void Form1::startUp()
     detectStartScript();
     if (!StartScript.isEmpty()) ReadScript(StartScript);
     else loadDemoImages();
-    AutoCalculate = itmOpt[4]->isChecked();
+    AutoCalculate = options_->isChecked(OptionsItem::AutoCalculate);
 
     if (FirstUse)
         services.prompts.messageBox(QStringLiteral("Right-Mouse-Click at each image box to see its menu.\n\n"
@@ -195,7 +193,7 @@ void Form1::prepare()
 {
     resize(860, 700);
     settings_->ReadRegistry();
-    AutoCalculate = itmOpt[4]->isChecked();
+    AutoCalculate = options_->isChecked(OptionsItem::AutoCalculate);
     HelpFile = Paths.InstallFolder + QStringLiteral("Orbisk.chm");
 
     for (QWidget* w : QList<QWidget*>{lbTAB[0], lbTAB[1], lbTAB[2], imgDIM})

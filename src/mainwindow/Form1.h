@@ -17,6 +17,7 @@
 #include "platform/PictureSurface.h"
 #include "platform/Services.h"
 #include "shell/AppPaths.h"
+#include "shell/menus/WindowMenuItems.h"
 
 #include <QMainWindow>
 #include <QStringList>
@@ -28,9 +29,6 @@
 
 class BatchRun;
 class CaptionFrame;
-class Form1AutomationHost;
-class ScriptInterpreter;
-class ScriptRecorder;
 class ClickLabel;
 class PanelWidget;
 struct OverlayCircle;
@@ -42,6 +40,8 @@ class StatusField;
 class SettingsHost;
 class Form1SettingsHost;
 class WindowSettings;
+class WindowAutomation;
+class OptionsMenu;
 
 class Form1 : public QMainWindow, private FilterToolHost {
     Q_OBJECT
@@ -107,9 +107,6 @@ public:
     QWidget* frt1 = nullptr;
     QWidget* stb = nullptr;
     std::array<StatusText*, 3> lbSTB{};
-    QMenu* mnuOpt = nullptr;
-    std::array<QAction*, 5> itmOpt0{};
-    std::array<QAction*, 2> itmOpt1{};
 
     // --- status line and small shared routines ---
     void SetStatusText(int field, const QString& text);
@@ -163,9 +160,9 @@ public:
     void mnuNew1a_Click(ReconstructionItem item) { reconstructionMenuClicked(rowOf(1), item); }
     void mnuNew2a_Click(ReconstructionItem item) { reconstructionMenuClicked(rowOf(4), item); }
 
-    // --- Options menu (items 0 and 1 are the GUI Colors and Tutorial submenus) ---
-    std::array<QAction*, 17> itmOpt{};
-    void itmOpt_Click(int index);
+    // --- Options menu ---
+    OptionsMenu& options() { return *options_; }
+    void itmOpt_Click(OptionsItem item);
 
     // --- panel commands ---
     // The hidden picture that shifts copy from; its tag "low" marks a low-pass
@@ -197,22 +194,15 @@ public:
     void UpdateIntensityCaptions() { intensity_->UpdateIntensityCaptions(); }
 
     // --- scripts, recording, batch runs, File and Scripts menus ---
-    QMenu* mnuFile = nullptr;
-    std::array<QAction*, 6> itmFile{};
-    QMenu* mnuSCR = nullptr;
-    std::array<QAction*, 3> itmSCR{};
-    bool StopRequested = false;   // set by Esc, ends a batch after its current image
-    // Closing saves the settings and writes the exit script; the command line
-    // turns this off so that it never rewrites the user's state.
-    bool persistOnClose = true;
+    WindowAutomation& automation() { return *automation_; }
     void ReadScript(const QString& path);
     void ResetOperations();
     void LoadScript(const QString& path);
     void SaveScript(const QString& path);
     void EditScript();
     void WriteScript(const QString& path, const QString& title);
-    void itmSCR_Click(int index);
-    void itmFile_Click(int index);
+    void itmSCR_Click(ScriptsItem item);
+    void itmFile_Click(FileItem item);
     void ChooseBatchFiles();
     int RunBatch(const QString& folder);
     BatchRun& batch();
@@ -239,10 +229,8 @@ private:
     void loadDemoImages();
     void detectStartScript();
     void buildPanelMenus();
-    void buildOptionsMenu();
     void chooseFilter(Row& row, SpectrumItem item);
     void invertFromMenu(QAction* item, int panel);
-    void buildOptionsItems();
     void selectFilter(Row& row, int kind);
     void loadIntoRow(Row& row, QString path);
     void reloadRow(Row& row);
@@ -261,10 +249,8 @@ private:
     void shiftHalfSize(int panel);
 
     const QString commandLine_;
-    std::unique_ptr<Form1AutomationHost> automationHost_;
-    std::unique_ptr<ScriptInterpreter> interpreter_;
-    std::unique_ptr<ScriptRecorder> recorder_;
-    std::unique_ptr<BatchRun> batch_;
+    std::unique_ptr<WindowAutomation> automation_;
+    std::unique_ptr<OptionsMenu> options_;
     std::unique_ptr<Form1SettingsHost> settingsHost_;
     std::unique_ptr<WindowSettings> settings_;
     std::unique_ptr<StatusField> messageField_;
@@ -272,7 +258,5 @@ private:
     std::unique_ptr<HistogramBox> histogram_;
     std::unique_ptr<ColourTableSelector> selector_;
     std::unique_ptr<QTemporaryDir> pasteFolder_;
-    // The staging picture of a load: the decoded file at its own size.
-    QImage img;
     std::array<Row, 2> rows_{Row(1), Row(2)};
 };

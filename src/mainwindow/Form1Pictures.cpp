@@ -35,11 +35,10 @@ bool Form1::paintIntoRow(Row& row, const QString& path)
 {
     const PictureFileResult file = readPictureFile(path);
     if (!file.ok()) return false;
-    img = file.picture;
     PictureSurface& source = row.surface(Row::Source);
     const RasterMode mode = source.rasterMode();
     source.setRasterMode(RasterMode::Copy);
-    source.drawScaled(squeezePicture(img, source.width(), source.height()),
+    source.drawScaled(squeezePicture(file.picture, source.width(), source.height()),
                       QRectF(0, 0, source.width(), source.height()));
     source.setRasterMode(mode);
     source.refresh();
@@ -68,7 +67,6 @@ void Form1::loadIntoRow(Row& row, QString path)
         row.clearTags();
         QCoreApplication::processEvents();
         engine.CalculateAll();
-        img = QImage();
     } catch (const std::exception&) {
         // A load that fails ends quietly.
     }
@@ -109,9 +107,8 @@ void Form1::PastePanelImage(int panelNumber)
         services.prompts.messageBox(QStringLiteral("No Image Data on Clipboard"), AppTitle, PromptIcon::Exclamation);
         return;
     }
-    img = picture;
     const QString pasteFile = PasteFilePath();
-    if (pasteFile.isEmpty() || !writeBitmap(img, pasteFile)) {
+    if (pasteFile.isEmpty() || !writeBitmap(picture, pasteFile)) {
         services.prompts.messageBox(QStringLiteral("Error: the pasted picture cannot be stored in ") +
                                         QDir::toNativeSeparators(QDir::tempPath()),
                                     AppTitle);
@@ -163,7 +160,6 @@ void Form1::dropIntoRow(Row& row, const QString& name)
             row.clearTags();
             QCoreApplication::processEvents();
             row.engine.CalculateAll();
-            img = QImage();
         }
         dropScriptOrMaskFile(row, name);
     } catch (const std::exception&) {

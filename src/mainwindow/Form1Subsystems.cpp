@@ -3,6 +3,7 @@
 #include "mainwindow/Form1.h"
 
 #include "mainwindow/CaptionFrame.h"
+#include "mainwindow/options/OptionsMenu.h"
 
 void Form1::buildSubsystems()
 {
@@ -10,6 +11,11 @@ void Form1::buildSubsystems()
                                                     IntensityRow{cImg2(), *fr5(), pb6()}, [this](int row) { DrawMasks(row); });
     histogram_ = std::make_unique<HistogramBox>(frt1, this);
     selector_ = std::make_unique<ColourTableSelector>(frt1, fr2(), cImg1(), cImg2(), services.settings);
+}
+
+void Form1::itmOpt_Click(OptionsItem item)
+{
+    options_->itmOpt_Click(item);
 }
 
 void Form1::showHistogramOf(int panelNumber)

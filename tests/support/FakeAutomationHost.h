@@ -55,16 +55,17 @@ public:
         calls << QStringLiteral("SetRowFilterRadius %1 %2").arg(row).arg(radius);
     }
     // The filter items of the transform menu, as the window runs them.
-    void runTransformMenuItem(int source, int index) override
+    void runTransformMenuItem(int source, SpectrumItem item) override
     {
-        calls << QStringLiteral("FTMenu %1 %2").arg(source).arg(index);
+        using S = SpectrumItem;
+        calls << QStringLiteral("FTMenu %1 %2").arg(source).arg(static_cast<int>(item));
         clComplexImage& e = engineOfPanel(source);
-        if (index >= 9 && index <= 12) {
-            e.SetFilterFT(index - 8);
-            if (index == 10 || index == 11) e.SetFilterRad(20);
+        if (item >= S::NoFilter && item <= S::CustomMasks) {
+            e.SetFilterFT(static_cast<int>(item) - static_cast<int>(S::NoFilter) + 1);
+            if (item == S::LowPass || item == S::HighPass) e.SetFilterRad(20);
         }
     }
-    void runOptionsItem(int index) override { calls << QStringLiteral("Options %1").arg(index); }
+    void runOptionsItem(OptionsItem item) override { calls << QStringLiteral("Options %1").arg(static_cast<int>(item)); }
     void NewPanelImage(int panel) override { calls << QStringLiteral("NewPanelImage %1").arg(panel); }
     void SetPanelInvert(int panel, bool on) override
     {
@@ -99,7 +100,7 @@ public:
         if (stopAfterEvents > 0 && --stopAfterEvents == 0) stop = true;
     }
     void setBatchCursor(bool on) override { calls << QStringLiteral("batchCursor %1").arg(on); }
-    void runFileMenuItem(int index) override { calls << QStringLiteral("FileMenu %1").arg(index); }
+    void runFileMenuItem(FileItem item) override { calls << QStringLiteral("FileMenu %1").arg(static_cast<int>(item)); }
 
     // Calls recorded after the reset that every script run starts with.
     QStringList callsAfterReset() const

@@ -5,7 +5,7 @@
 // with the item; double clicks on the spectrum and reconstruction panels run
 // their menu's first item.
 
-#include "mainwindow/menus/PanelMenuItems.h"
+#include "shell/menus/PanelMenuItems.h"
 
 #include <array>
 #include <functional>

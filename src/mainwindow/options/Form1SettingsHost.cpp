@@ -1,6 +1,7 @@
 #include "mainwindow/options/Form1SettingsHost.h"
 
 #include "mainwindow/Form1.h"
+#include "mainwindow/options/OptionsMenu.h"
 
 #include <QAction>
 #include <QTextBrowser>
@@ -15,8 +16,8 @@ void Form1SettingsHost::ApplyStoredLut(int k) { form_.selector().ApplyStoredLut(
 
 void Form1SettingsHost::showTheme(int index, const Theme& theme)
 {
-    for (QAction* item : form_.itmOpt0) item->setChecked(false);
-    form_.itmOpt0.at(index)->setChecked(true);
+    for (QAction* item : form_.options().itmOpt0) item->setChecked(false);
+    form_.options().itmOpt0.at(index)->setChecked(true);
     const auto& c = theme.colours;
     form_.ApplyGuiColors(c[0], c[1], c[2], c[3], c[4]);
     form_.SetFrameBorders(theme.frameBorders);
@@ -24,8 +25,8 @@ void Form1SettingsHost::showTheme(int index, const Theme& theme)
 
 void Form1SettingsHost::checkLanguage(int language)
 {
-    form_.itmOpt1[1 - language]->setChecked(false);
-    form_.itmOpt1[language]->setChecked(true);
+    form_.options().itmOpt1[1 - language]->setChecked(false);
+    form_.options().itmOpt1[language]->setChecked(true);
 }
 
 void Form1SettingsHost::showStartPage(const QString& file)

@@ -19,8 +19,8 @@ public:
 
     void SetStatusText(int field, const QString& text) override;
     void SetRowFilterRadius(int row, float radius) override;
-    void runTransformMenuItem(int sourcePanel, int index) override;
-    void runOptionsItem(int index) override;
+    void runTransformMenuItem(int sourcePanel, SpectrumItem item) override;
+    void runOptionsItem(OptionsItem item) override;
     void NewPanelImage(int panel) override;
     void SetPanelInvert(int panel, bool on) override;
     void setInvertCheck(int panel, bool checked) override;
@@ -39,7 +39,7 @@ public:
     void setStopRequested(bool stop) override;
     void processEvents() override;
     void setBatchCursor(bool on) override;
-    void runFileMenuItem(int index) override;
+    void runFileMenuItem(FileItem item) override;
 
 private:
     Form1& form_;

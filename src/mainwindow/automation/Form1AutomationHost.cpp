@@ -1,7 +1,8 @@
-#include "mainwindow/Form1AutomationHost.h"
+#include "mainwindow/automation/Form1AutomationHost.h"
 
 #include "mainwindow/CaptionFrame.h"
 #include "mainwindow/Form1.h"
+#include "mainwindow/automation/WindowAutomation.h"
 #include "platform/FileDialogs.h"
 #include "platform/ShellService.h"
 #include "shell/AppInfo.h"
@@ -24,13 +25,12 @@ Prompts& Form1AutomationHost::prompts() { return form_.services.prompts; }
 void Form1AutomationHost::SetStatusText(int field, const QString& text) { form_.SetStatusText(field, text); }
 void Form1AutomationHost::SetRowFilterRadius(int row, float radius) { form_.SetRowFilterRadius(row, radius); }
 
-// The interpreter's item numbers are the places of the FT menu's items.
-void Form1AutomationHost::runTransformMenuItem(int sourcePanel, int index)
+void Form1AutomationHost::runTransformMenuItem(int sourcePanel, SpectrumItem item)
 {
-    form_.spectrumMenuClicked(form_.rowOf(sourcePanel), static_cast<SpectrumItem>(index));
+    form_.spectrumMenuClicked(form_.rowOf(sourcePanel), item);
 }
 
-void Form1AutomationHost::runOptionsItem(int index) { form_.itmOpt_Click(index); }
+void Form1AutomationHost::runOptionsItem(OptionsItem item) { form_.itmOpt_Click(item); }
 void Form1AutomationHost::NewPanelImage(int panel) { form_.NewPanelImage(panel); }
 void Form1AutomationHost::SetPanelInvert(int panel, bool on) { form_.SetPanelInvert(panel, on); }
 
@@ -73,8 +73,8 @@ void Form1AutomationHost::showLabTab()
 
 QString Form1AutomationHost::frameCaption(int frame) const { return form_.frame(frame)->caption(); }
 void Form1AutomationHost::setFrameCaption(int frame, const QString& caption) { form_.frame(frame)->setCaption(caption); }
-bool Form1AutomationHost::stopRequested() const { return form_.StopRequested; }
-void Form1AutomationHost::setStopRequested(bool stop) { form_.StopRequested = stop; }
+bool Form1AutomationHost::stopRequested() const { return form_.automation().StopRequested; }
+void Form1AutomationHost::setStopRequested(bool stop) { form_.automation().StopRequested = stop; }
 void Form1AutomationHost::processEvents() { QCoreApplication::processEvents(); }
 
 void Form1AutomationHost::setBatchCursor(bool on)
@@ -83,4 +83,4 @@ void Form1AutomationHost::setBatchCursor(bool on)
     else QGuiApplication::restoreOverrideCursor();
 }
 
-void Form1AutomationHost::runFileMenuItem(int index) { form_.itmFile_Click(index); }
+void Form1AutomationHost::runFileMenuItem(FileItem item) { form_.itmFile_Click(item); }

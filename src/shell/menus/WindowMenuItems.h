@@ -1,0 +1,49 @@
+#pragma once
+// The items of the window's own menus (File, Scripts, Options): one enum per
+// menu whose values are the items' places in their menu, and the Options
+// list with its captions and initial marks. The menus are built from these;
+// scripts, the window and the tests name the items by the enums. Plain data
+// with no Qt, so that the script layer below the window can name them too.
+
+#include "shell/menus/PanelMenuItems.h"
+
+#include <array>
+
+enum class FileItem { ViewImageFolder, ViewScriptsFolder, BatchProcessing = 3, Exit = 5 };
+enum class ScriptsItem { Load, Save, Edit };
+
+// Items 0 and 1 are the GUI Colors and Tutorial submenus.
+enum class OptionsItem {
+    Colours, Tutorial, RecalculateAll = 3, AutoCalculate, SwapPhases = 6, RandomizePhases, RandomizeMagnitudes,
+    DiscardPhases, DiscardMagnitudes, ViewMagnitudes = 12, ViewMagnitudesPhases, ViewPhases, ViewRealPart,
+    ViewImaginaryPart
+};
+
+namespace windowmenus {
+
+using F = FileItem;
+using O = OptionsItem;
+
+inline constexpr std::array<MenuEntry<FileItem>, 6> File{{
+    {F::ViewImageFolder, "View Image Folder"}, {F::ViewScriptsFolder, "View Scripts Folder"}, separatorAt<F>(2),
+    {F::BatchProcessing, "Batch Processing"}, separatorAt<F>(4), {F::Exit, "Exit"},
+}};
+
+inline constexpr std::array<MenuEntry<ScriptsItem>, 3> Scripts{{
+    {ScriptsItem::Load, "Load Script"}, {ScriptsItem::Save, "Save as Script"}, {ScriptsItem::Edit, "Edit Script"},
+}};
+
+inline constexpr std::array<MenuEntry<OptionsItem>, 17> Options{{
+    {O::Colours, "GUI Colors"}, {O::Tutorial, "Tutorial"}, separatorAt<O>(2),
+    {O::RecalculateAll, "Recalculate All [Enter-key]"}, {O::AutoCalculate, "Auto-Calculate", Mark::On},
+    separatorAt<O>(5), {O::SwapPhases, "1 - Swap Phase Sets"}, {O::RandomizePhases, "2 - Randomize Phases"},
+    {O::RandomizeMagnitudes, "3 - Randomize Magnitudes"}, {O::DiscardPhases, "4 - Discard Phases"},
+    {O::DiscardMagnitudes, "5 - Discard Magnitudes"}, separatorAt<O>(11),
+    {O::ViewMagnitudes, "View FT Magnitudes", Mark::On}, {O::ViewMagnitudesPhases, "View FT Mag. + Phases", Mark::Off},
+    {O::ViewPhases, "View FT Phases", Mark::Off}, {O::ViewRealPart, "View FT Real Part", Mark::Off},
+    {O::ViewImaginaryPart, "View FT Imag Part", Mark::Off},
+}};
+
+static_assert(inItemOrder(File) && inItemOrder(Scripts) && inItemOrder(Options));
+
+} // namespace windowmenus
