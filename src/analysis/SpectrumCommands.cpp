@@ -15,32 +15,36 @@ QString DoSwapPhases(clComplexImage& row1, clComplexImage& row2, int nx, int ny)
     return QStringLiteral("FT Phase Sets Swapped");
 }
 
+namespace {
+
+// The same change made to both rows' spectra, and the line that says so.
+QString onBothRows(clComplexImage& row1, clComplexImage& row2, void (clComplexImage::*change)(), const char* done)
+{
+    (row1.*change)();
+    (row2.*change)();
+    return QString::fromLatin1(done);
+}
+
+} // namespace
+
 QString DoRandomizePhases(clComplexImage& row1, clComplexImage& row2)
 {
-    row1.RandomizePhases();
-    row2.RandomizePhases();
-    return QStringLiteral("FT Phases Randomized");
+    return onBothRows(row1, row2, &clComplexImage::RandomizePhases, "FT Phases Randomized");
 }
 
 QString DoRandomizeMagnitudes(clComplexImage& row1, clComplexImage& row2)
 {
-    row1.RandomizeMagnitudes();
-    row2.RandomizeMagnitudes();
-    return QStringLiteral("FT Magnitudes Randomized");
+    return onBothRows(row1, row2, &clComplexImage::RandomizeMagnitudes, "FT Magnitudes Randomized");
 }
 
 QString DoDiscardPhases(clComplexImage& row1, clComplexImage& row2)
 {
-    row1.DiscardPhases();
-    row2.DiscardPhases();
-    return QStringLiteral("FT Phases Discarded");
+    return onBothRows(row1, row2, &clComplexImage::DiscardPhases, "FT Phases Discarded");
 }
 
 QString DoDiscardMagnitudes(clComplexImage& row1, clComplexImage& row2)
 {
-    row1.DiscardMagnitudes();
-    row2.DiscardMagnitudes();
-    return QStringLiteral("FT Magnitudes Discarded");
+    return onBothRows(row1, row2, &clComplexImage::DiscardMagnitudes, "FT Magnitudes Discarded");
 }
 
 QString DoConvolution(clComplexImage& row1, clComplexImage& row2, int target, int nx, int ny)
