@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 class PictureSurface;
 class MessageLabel;
@@ -40,6 +41,7 @@ struct EngineCallbacks {
     std::function<void()> colourDepthMessage;        // the source bitmap is short
     std::function<void(bool busy)> busyCursor;       // hourglass on and off
     std::function<void(const std::string& text)> errorMessage;  // message box, OK only
+    std::function<int32_t(int index)> guiColor;      // the window's colour scheme, 0 .. 4
 };
 
 using ComplexGrid = EngineGrid<ComplexValue>;
@@ -121,6 +123,18 @@ public:
     void GetFTArray(FTArray& out) const;
     void SetFTArray(const FTArray& in);
 
+    // Read-outs at the pointer position (x, y) of the spectrum panel. The
+    // coefficient under the pixel (p, q) is the one drawn at (p - 1, q - 1).
+    // getVXY: the label of the view and the coefficient's value ("0.0#");
+    // empty for any other view and for a pointer far outside the panel.
+    std::string getVXY(float x, float y) const;
+    // The magnitudes of the coefficient row under the pointer, left to right
+    // as the panel shows them (profile gets DimX values); maxValue, passed
+    // in as 0, becomes their largest, or 1 when all are 0. Then shows the
+    // magnified view of the spectrum panel about the pointer in the source
+    // panel.
+    void GetProfile(std::vector<float>& profile, float& maxValue, float x, float y);
+
     // The oblique relief of the spectrum, drawn into the reconstruction panel.
     void draw3DFT();
 
@@ -159,6 +173,8 @@ private:
     float statisticValue(const ComplexValue& a) const;
     SpectrumLook spectrumLook(const ComplexValue& a, float vMax, bool invert) const;
     static int displayPosition(int i, int n);
+    static int coefficientIndex(float position, int n);
+    void showMagnified(float x, float y);
 
     // The given entry point of the drawing: the spectrum into the spectrum
     // panel (isSpectrum) or the reconstruction into its panel, width x

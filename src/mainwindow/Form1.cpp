@@ -14,6 +14,7 @@
 #include "mainwindow/options/OptionsMenu.h"
 #include "mainwindow/options/Form1SettingsHost.h"
 #include "mainwindow/options/WindowSettings.h"
+#include "mainwindow/readouts/PointerReadouts.h"
 #include "platform/PanelWidget.h"
 #include "platform/Prompts.h"
 #include "shell/AppInfo.h"
@@ -75,6 +76,7 @@ Form1::Form1(Services services, AppPaths paths, QString commandLine, QWidget* pa
     callbacks.errorMessage = [this](const std::string& text) {
         this->services.prompts.messageBox(QString::fromStdString(text), AppTitle);
     };
+    callbacks.guiColor = [this](int index) { return GuiColor.at(index); };
     for (Row& row : rows_) row.engine.SetCallbacks(callbacks);
 }
 

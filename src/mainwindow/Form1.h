@@ -31,7 +31,9 @@ class BatchRun;
 class CaptionFrame;
 class ClickLabel;
 class PanelWidget;
+class PointerReadouts;
 struct OverlayCircle;
+struct OverlayLine;
 class QMenu;
 class QAction;
 class QTemporaryDir;
@@ -192,6 +194,11 @@ public:
     ColourTableSelector& selector() { return *selector_; }
     IntensityButtons& intensity() { return *intensity_; }
     void UpdateIntensityCaptions() { intensity_->UpdateIntensityCaptions(); }
+    PointerReadouts& readouts() { return *readouts_; }
+    // The profile of the spectrum row under (x, y) of spectrum panel 2 or 5.
+    void ShowProfile(int panel, float x, float y);
+    // The profile markers over pb2 (index 0) and pb5 (any other index).
+    OverlayLine& Line1(int index) { return rowOf(index == 0 ? 1 : 4).profileMarker(); }
 
     // --- scripts, recording, batch runs, File and Scripts menus ---
     WindowAutomation& automation() { return *automation_; }
@@ -257,6 +264,7 @@ private:
     std::unique_ptr<IntensityButtons> intensity_;
     std::unique_ptr<HistogramBox> histogram_;
     std::unique_ptr<ColourTableSelector> selector_;
+    std::unique_ptr<PointerReadouts> readouts_;
     std::unique_ptr<QTemporaryDir> pasteFolder_;
     std::array<Row, 2> rows_{Row(1), Row(2)};
 };

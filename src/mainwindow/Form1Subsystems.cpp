@@ -4,6 +4,7 @@
 
 #include "mainwindow/CaptionFrame.h"
 #include "mainwindow/options/OptionsMenu.h"
+#include "mainwindow/readouts/PointerReadouts.h"
 
 void Form1::buildSubsystems()
 {
@@ -11,6 +12,15 @@ void Form1::buildSubsystems()
                                                     IntensityRow{cImg2(), *fr5(), pb6()}, [this](int row) { DrawMasks(row); });
     histogram_ = std::make_unique<HistogramBox>(frt1, this);
     selector_ = std::make_unique<ColourTableSelector>(frt1, fr2(), cImg1(), cImg2(), services.settings);
+    readouts_ = std::make_unique<PointerReadouts>(PointerReadouts::Window{
+        *lbSTB[0], [this](int x, int y, const QString& text) { ShowPositionText(x, y, text); }, GuiColor, mem,
+        [this](float dx, float dy, PictureSurface& surface) { ShiftPicture(dx, dy, surface); }});
+    for (Row& row : rows_) readouts_->attach(row);
+}
+
+void Form1::ShowProfile(int panel, float x, float y)
+{
+    readouts_->ShowProfile(rowOf(panel), x, y);
 }
 
 void Form1::itmOpt_Click(OptionsItem item)

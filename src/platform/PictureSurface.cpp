@@ -1,5 +1,6 @@
 #include "platform/PictureSurface.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 
 #include <algorithm>
@@ -166,6 +167,11 @@ void PictureSurface::drawText(double x, double y, const QString& text, int32_t c
     paint(colour, [&](QPainter& p, const QColor&) {
         p.drawText(QRectF(x, y, width(), height()), Qt::AlignLeft | Qt::AlignTop, text);
     });
+}
+
+double PictureSurface::textWidth(const QString& text) const
+{
+    return QFontMetricsF(QFont(), &image_).horizontalAdvance(text);
 }
 
 void PictureSurface::drawScaled(const QImage& source, const QRectF& target, const QRectF& sourceRect)

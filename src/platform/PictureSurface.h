@@ -80,6 +80,8 @@ public:
     void drawLines(const std::vector<ColouredLine>& lines);
     void setPixel(double x, double y, int32_t colour = -1);
     void drawText(double x, double y, const QString& text, int32_t colour = -1);
+    // The width in pixels that drawText gives the text.
+    double textWidth(const QString& text) const;
     // Copies source scaled into target with the surface's raster mode.
     void drawScaled(const QImage& source, const QRectF& target, const QRectF& sourceRect = QRectF());
     // Inverts every colour channel of the persistent image (v -> 255 - v).

@@ -19,6 +19,7 @@ struct TestRow {
     int drawMasksCalls = 0;
     int colourDepthMessages = 0;
     std::string lastError;
+    std::array<int32_t, 5> guiColor{0xFFC0C0, 0x400000, 0, 0, 0};
 
     TestRow()
     {
@@ -27,7 +28,8 @@ struct TestRow {
         engine.SetDimensionFFT(256);
         engine.SetLUT(1, ColourScheme(0), true);
         engine.SetCallbacks({[this](int) { ++drawMasksCalls; }, [this] { ++colourDepthMessages; }, nullptr,
-                             [this](const std::string& text) { lastError = text; }});
+                             [this](const std::string& text) { lastError = text; },
+                             [this](int index) { return guiColor.at(index); }});
     }
 
     // Paints grey(x, y) into the source panel (all three channels).

@@ -10,6 +10,11 @@ OverlayCircle& Row::filterCircle() const
     return views[Spectrum]->circle;
 }
 
+OverlayLine& Row::profileMarker() const
+{
+    return views[Spectrum]->line;
+}
+
 void Row::buildPanels(QWidget* page, const QFont& captionFont)
 {
     const char* const captions[] = {"Original Image", "Fourier Transform", "Reconstruction"};
@@ -26,6 +31,7 @@ void Row::buildPanels(QWidget* page, const QFont& captionFont)
     OverlayCircle& circle = filterCircle();
     circle.outline = Qt::red;
     circle.fill = Qt::black;
+    profileMarker().colour = Qt::white;
 }
 
 void Row::bindEngine(MessageLabel* messages)

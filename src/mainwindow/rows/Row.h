@@ -18,6 +18,7 @@ class PanelWidget;
 class QFont;
 class QWidget;
 struct OverlayCircle;
+struct OverlayLine;
 
 class Row {
 public:
@@ -36,6 +37,9 @@ public:
     // The circle over the spectrum panel: the high-pass disc and the radius
     // being dragged.
     OverlayCircle& filterCircle() const;
+    // The white line across the spectrum panel at the height of the last
+    // profile (hidden at start).
+    OverlayLine& profileMarker() const;
 
     // The caption frames and panel widgets on the window's lab page.
     void buildPanels(QWidget* page, const QFont& captionFont);
