@@ -8,3 +8,5 @@ int runExport(CommandLine& line);
 int runRender(CommandLine& line);
 int runScript(CommandLine& line);
 int runBatch(CommandLine& line);
+int runReadout(CommandLine& line);
+int runProfile(CommandLine& line);

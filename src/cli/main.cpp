@@ -16,7 +16,9 @@ const char* const Usage =
     "                    [--lut 0-6] [--lowpass R | --highpass R] [--invert 0,1,2]\n"
     "                    [--surface] [--format bmp|png]\n"
     "  orbisk-cli script FILE --out DIR\n"
-    "  orbisk-cli batch FOLDER [--pattern PATTERN]\n";
+    "  orbisk-cli batch FOLDER [--pattern PATTERN]\n"
+    "  orbisk-cli readout IMAGE X Y [--view 0-4] [--panel spectrum|source|reconstruction]\n"
+    "  orbisk-cli profile IMAGE Y [--out FILE.bmp]\n";
 
 // Qt's start-up notes about the environment are not the user's business.
 void quietMessages(QtMsgType type, const QMessageLogContext&, const QString& message)
@@ -44,6 +46,8 @@ int main(int argc, char** argv)
         if (command == QLatin1String("render")) return runRender(line);
         if (command == QLatin1String("script")) return runScript(line);
         if (command == QLatin1String("batch")) return runBatch(line);
+        if (command == QLatin1String("readout")) return runReadout(line);
+        if (command == QLatin1String("profile")) return runProfile(line);
         if (command == QLatin1String("--help") || command == QLatin1String("help")) {
             std::fputs(Usage, stdout);
             return 0;
