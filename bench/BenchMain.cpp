@@ -1,7 +1,8 @@
 // Runs every registered benchmark, then prints the ratios that the targets
-// name: one radius-drag move against the transform alone (from the run that
-// takes them in turns), and, as the last line, "fourn/fftw ratio: R" for the
-// 256 x 256 transform (from the medians of their own runs).
+// name: one radius-drag move and one Alt move over a spectrum against the
+// transform alone (from the runs that take them in turns), and, as the last
+// line, "fourn/fftw ratio: R" for the 256 x 256 transform (from the medians
+// of their own runs).
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -54,11 +55,16 @@ int main(int argc, char** argv)
         else
             std::cout << label << " ratio: " << std::fixed << std::setprecision(2) << a->second / b->second << '\n';
     };
-    const auto dragRatio = recorder.ratios.find("BM_drag_move_against_fourn");
-    if (dragRatio == recorder.ratios.end())
-        std::cout << "drag move/fourn ratio: not measured\n";
-    else
-        std::cout << "drag move/fourn ratio: " << std::fixed << std::setprecision(2) << dragRatio->second << '\n';
+    // The interleaved rounds of window work against the transform.
+    const auto printCounter = [&](const char* label, const char* benchmarkName) {
+        const auto ratio = recorder.ratios.find(benchmarkName);
+        if (ratio == recorder.ratios.end())
+            std::cout << label << " ratio: not measured\n";
+        else
+            std::cout << label << " ratio: " << std::fixed << std::setprecision(2) << ratio->second << '\n';
+    };
+    printCounter("drag move/fourn", "BM_drag_move_against_fourn");
+    printCounter("profile move/fourn", "BM_profile_move_against_fourn");
     printRatio("fourn/fftw", "BM_fourn_256x256", "BM_fftw_256x256");
     return 0;
 }
