@@ -80,7 +80,9 @@ int runReadout(CommandLine& line)
     const QString panelName = line.value("--panel", QStringLiteral("spectrum"));
     const QStringList panels = {"source", "spectrum", "reconstruction"};
     const int panel = int(panels.indexOf(panelName)) + 1;
-    if (panel == 0) throw UsageError(QStringLiteral("--panel is source, spectrum or reconstruction, not \"%1\"").arg(panelName));
+    if (panel == 0)
+        throw UsageError(
+            QStringLiteral("--panel is source, spectrum or reconstruction, not \"%1\"").arg(panelName));
     const QString image = line.positional("IMAGE");
     const float x = coordinate(line, "X"), y = coordinate(line, "Y");
     line.finish();

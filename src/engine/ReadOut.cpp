@@ -25,10 +25,11 @@ constexpr int MagnifiedSide = 51;
 
 // The panel's pixel (n / 2, n / 2) names coefficient 0; the remainder keeps
 // the sign of the dividend, so a pointer far left of or above the panel
-// gives a negative index.
+// gives a negative index. Before the engine has its size there is none.
 int clComplexImage::coefficientIndex(float position, int n)
 {
-    return numeric::toLong(n / 2 + double(position)) % n;
+    if (n <= 0) return -1;
+    return numeric::toLong(n / 2.0 + double(position)) % n;
 }
 
 std::string clComplexImage::getVXY(float x, float y) const
