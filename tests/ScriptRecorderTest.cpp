@@ -2,6 +2,7 @@
 #include "automation/ScriptRecorder.h"
 
 #include "support/FakeAutomationHost.h"
+#include "support/FileSizeLimit.h"
 #include "support/TempFolder.h"
 #include "support/TestRow.h"
 
@@ -101,4 +102,27 @@ TEST(ScriptRecorder, AFailedWriteLeavesNoScriptAndSaveScriptStaysQuiet)
     ASSERT_EQ(r.host.recordedPrompts.inputs.size(), 1u);
     EXPECT_EQ(r.host.recordedPrompts.inputs[0].prompt, "Please enter title");
     EXPECT_EQ(r.host.recordedPrompts.inputs[0].title, "Script Description");
+}
+
+TEST(ScriptRecorder, AFullDiskKeepsThePreviousScriptAndBitmap)
+{
+    Recording r;
+    r.compute(0, "");
+    r.compute(1, "b.bmp");
+    const QString script = r.folder.write("last.ftscr", "TITLE\tearlier\r\nLOAD1\tearlier.bmp\r\n");
+    const QImage earlier = TestRow::picture([](int x, int) { return x; }, 32, 32);
+    r.folder.save("Images/last1.bmp", earlier, "BMP");
+    {
+        FileSizeLimit full(0);   // the bitmap of the drawn row is lost first
+        EXPECT_THROW(r.recorder.WriteScript(script, "Last Images"), std::runtime_error);
+    }
+    r.host.engines[0].FileName = "a.bmp";
+    {
+        FileSizeLimit full(0);   // then the script itself
+        EXPECT_THROW(r.recorder.WriteScript(script, "Last Images"), std::runtime_error);
+    }
+    QFile file(script);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), "TITLE\tearlier\r\nLOAD1\tearlier.bmp\r\n");
+    EXPECT_EQ(QImage(r.images + "last1.bmp").size(), earlier.size());
 }

@@ -7,7 +7,7 @@
 #include "platform/Prompts.h"
 #include "shell/mFFTUTIL.h"
 
-#include <QSaveFile>
+#include "platform/SafeFile.h"
 
 #include <optional>
 #include <stdexcept>
@@ -19,15 +19,13 @@ const QString LineEnd = QStringLiteral("\r\n");
 
 void writeFile(const QString& path, const QByteArray& bytes)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+    if (!writeFileSafely(path, bytes))
         throw std::runtime_error("cannot write " + path.toStdString());
 }
 
 void writeBitmap(const PictureSurface& panel, const QString& path)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || !panel.shown().save(&file, "BMP") || !file.commit())
+    if (!writePictureSafely(panel.shown(), path, "BMP"))
         throw std::runtime_error("cannot write " + path.toStdString());
 }
 

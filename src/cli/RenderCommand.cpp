@@ -5,8 +5,9 @@
 
 #include "engine/ColourSchemes.h"
 
+#include "platform/SafeFile.h"
+
 #include <QDir>
-#include <QSaveFile>
 
 #include <cstdio>
 #include <set>
@@ -33,17 +34,6 @@ void invertPanel(HeadlessRow& row, int panel)
     if (panel == 0) row.source.invertColours();
     else if (panel == 1) row.engine.RedrawFT(1, -1);
     else row.engine.RedrawFT(0, -1);
-}
-
-bool savePicture(const QImage& picture, const QString& path, const char* format)
-{
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    if (!picture.save(&file, format)) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
 }
 
 } // namespace
@@ -98,8 +88,9 @@ int runRender(CommandLine& line)
     } panels[] = {{"source", row.source}, {"spectrum", row.spectrum}, {"reconstruction", row.reconstruction}};
     for (const auto& p : panels) {
         const QString path = QDir(out).filePath(QStringLiteral("%1.%2").arg(QLatin1String(p.name), format));
-        if (!savePicture(p.panel.shown(), path, fileFormat.constData())) {
-            std::fprintf(stderr, "orbisk-cli: cannot write %s\n", qPrintable(path));
+        QString why;
+        if (!writePictureSafely(p.panel.shown(), path, fileFormat.constData(), &why)) {
+            std::fprintf(stderr, "orbisk-cli: cannot write %s: %s\n", qPrintable(path), qPrintable(why));
             return 1;
         }
         std::printf("%s\n", qPrintable(path));

@@ -1,10 +1,10 @@
 #include "cli/WindowSession.h"
 
+#include "platform/SafeFile.h"
 #include "shell/AppPaths.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QSaveFile>
 
 WindowSession::WindowSession()
 {
@@ -21,9 +21,9 @@ QString WindowSession::savePanels(const QString& folder)
     if (!QDir().mkpath(folder)) return QStringLiteral("cannot create the folder ") + folder;
     for (int n = 1; n <= 6; ++n) {
         const QString path = QDir(folder).filePath(QStringLiteral("pb%1.bmp").arg(n));
-        QSaveFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || !form_->panel(n).shown().save(&file, "BMP") || !file.commit())
-            return QStringLiteral("cannot write ") + path;
+        QString why;
+        if (!writePictureSafely(form_->panel(n).shown(), path, "BMP", &why))
+            return QStringLiteral("cannot write %1: %2").arg(path, why);
     }
     return QString();
 }

@@ -10,6 +10,7 @@
 #include "shell/AppPaths.h"
 #include "shell/StartupScreenshot.h"
 #include "shell/UserFolders.h"
+#include "shell/mREGISTRY.h"
 
 #include <QApplication>
 
@@ -26,6 +27,7 @@ int Main(int argc, char** argv)
     QtClipboard clipboard;
     QtShellService shell;
     QtSettingsStore settings;
+    QtSettingsStore::removeLeftovers(OrbiskKey);
     const Services services{prompts, dialogs, clipboard, shell, settings};
     const std::unique_ptr<StartupScreenshot> screenshot = StartupScreenshot::fromEnvironment();
 
