@@ -71,6 +71,7 @@ void BatchRun::processImage(const QString& path, int number, int count)
     relief.clear();
     const PictureFileResult picture = readPictureFile(path);
     host_.setFrameCaption(2, QStringLiteral("Image %1 of %2 ...").arg(number).arg(count));
+    if (!picture.ok() && unreadable) unreadable(path, picture.error);
     if (picture.ok())
         source.drawScaled(squeezePicture(picture.picture, source.width(), source.height()),
                           QRectF(0, 0, source.width(), source.height()));

@@ -25,7 +25,10 @@ int runBatch(CommandLine& line)
         std::printf("Image %d of %d: %s\n", number, count, qPrintable(path));
         std::fflush(stdout);
     };
+    batch.unreadable = [](const QString& path, const QString& why) {
+        std::fprintf(stderr, "orbisk-cli: %s: %s (its outputs show empty panels)\n", qPrintable(path), qPrintable(why));
+    };
     const int processed = batch.RunBatch(folder, false);
     std::printf("%d images processed.\n", processed);
-    return 0;
+    return 0;   // outputs that could not be written are counted on the way out
 }

@@ -86,14 +86,11 @@ int runRender(CommandLine& line)
         const char* name;
         const PictureSurface& panel;
     } panels[] = {{"source", row.source}, {"spectrum", row.spectrum}, {"reconstruction", row.reconstruction}};
+    int code = 0;
     for (const auto& p : panels) {
         const QString path = QDir(out).filePath(QStringLiteral("%1.%2").arg(QLatin1String(p.name), format));
-        QString why;
-        if (!writePictureSafely(p.panel.shown(), path, fileFormat.constData(), &why)) {
-            std::fprintf(stderr, "orbisk-cli: cannot write %s: %s\n", qPrintable(path), qPrintable(why));
-            return 1;
-        }
-        std::printf("%s\n", qPrintable(path));
+        if (writePictureSafely(p.panel.shown(), path, fileFormat.constData())) std::printf("%s\n", qPrintable(path));
+        else code = 1;   // the lost file is named on the way out
     }
-    return 0;
+    return code;
 }

@@ -16,14 +16,16 @@ WindowSession::WindowSession()
     form_->SetFilterRadius(5);   // as the window's start-up does before a start script
 }
 
-QString WindowSession::savePanels(const QString& folder)
+QStringList WindowSession::savePanels(const QString& folder, QString& error)
 {
-    if (!QDir().mkpath(folder)) return QStringLiteral("cannot create the folder ") + folder;
+    if (!QDir().mkpath(folder)) {
+        error = QStringLiteral("cannot create the folder ") + folder;
+        return {};
+    }
+    QStringList written;
     for (int n = 1; n <= 6; ++n) {
         const QString path = QDir(folder).filePath(QStringLiteral("pb%1.bmp").arg(n));
-        QString why;
-        if (!writePictureSafely(form_->panel(n).shown(), path, "BMP", &why))
-            return QStringLiteral("cannot write %1: %2").arg(path, why);
+        if (writePictureSafely(form_->panel(n).shown(), path, "BMP")) written.append(path);
     }
-    return QString();
+    return written;
 }

@@ -33,6 +33,7 @@ bool writeFileSafely(const QString& path, const QByteArray& bytes, QString* erro
         written += n;
     }
     if (file.error() != QFileDevice::NoError || !file.commit()) return fail(path, file.errorString(), error);
+    LostWrites::noteWritten();
     return true;
 }
 
@@ -58,5 +59,12 @@ LostWrites::~LostWrites()
 
 void LostWrites::note(const QString& path, const QString& reason)
 {
-    if (innermost) innermost->lost_.append({path, reason});
+    if (!innermost) return;
+    innermost->lost_.append({path, reason});
+    ++innermost->attempts_;
+}
+
+void LostWrites::noteWritten()
+{
+    if (innermost) ++innermost->attempts_;
 }

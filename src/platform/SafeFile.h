@@ -34,11 +34,15 @@ public:
     };
     const QList<Lost>& lost() const { return lost_; }
     bool empty() const { return lost_.isEmpty(); }
+    // Every write tried, the lost ones included.
+    int attempts() const { return attempts_; }
 
-    // Called by the safe writes.
+    // Called by the safe writes: one that failed, one that succeeded.
     static void note(const QString& path, const QString& reason);
+    static void noteWritten();
 
 private:
     QList<Lost> lost_;
+    int attempts_ = 0;
     LostWrites* outer_;
 };
