@@ -1,0 +1,16 @@
+#include "mainwindow/SignalClosing.h"
+
+#include "mainwindow/Form1.h"
+
+#include <QApplication>
+
+void CloseForSignal(Form1* runningWindow)
+{
+    if (runningWindow) {
+        runningWindow->StopRequested = true;
+        runningWindow->close();
+    } else if (QWidget* prompt = QApplication::activeModalWidget()) {
+        prompt->close();
+    }
+    QCoreApplication::exit();
+}
