@@ -44,8 +44,10 @@ ScriptText::ScriptText(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) throw std::runtime_error("File not found or not readable");
-    if (file.size() > MaxScriptBytes) throw std::runtime_error("File too large for a script");
-    lines_ = splitScriptLines(decoded(file.readAll()));
+    // Read with a limit: a device or a pipe has no size to check first.
+    const QByteArray bytes = file.read(MaxScriptBytes + 1);
+    if (bytes.size() > MaxScriptBytes) throw std::runtime_error("File too large for a script");
+    lines_ = splitScriptLines(decoded(bytes));
 }
 
 QString ScriptText::next()
