@@ -124,12 +124,16 @@ QString bitmapDamage(const QByteArray& b)
         return QStringLiteral("the bitmap header is damaged");
     }
     if (width <= 0 || height <= 0) return NoPixels;
+    if (bitsPerPixel != 1 && bitsPerPixel != 2 && bitsPerPixel != 4 && bitsPerPixel != 8 && bitsPerPixel != 16 &&
+        bitsPerPixel != 24 && bitsPerPixel != 32)
+        return QStringLiteral("the bitmap header is damaged");
     switch (compression) {
     case 0:   // plain rows
     case 3:   // rows with bit fields
     case 6: {
+        // Divided rather than multiplied: a damaged header's numbers overflow.
         const qint64 rowBytes = (width * bitsPerPixel + 31) / 32 * 4;
-        return b.size() < pixelsAt + rowBytes * height ? EndsEarly : QString();
+        return pixelsAt > b.size() || (b.size() - pixelsAt) / rowBytes < height ? EndsEarly : QString();
     }
     case 1:
     case 2: return runLengthDamage(b, pixelsAt, compression == 1 ? 8 : 4, width, height);
