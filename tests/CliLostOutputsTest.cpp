@@ -140,3 +140,33 @@ TEST(CliLostOutputs, ScriptSavesThatFailAreNamed)
     EXPECT_TRUE(full.err.contains("8 of 8 files could not be written")) << full.err.toStdString();
     EXPECT_TRUE(full.out.isEmpty());
 }
+
+TEST(CliLostOutputs, SigtermEndsABatchAfterTheCurrentImageWithEveryOutputWhole)
+{
+    TempFolder folder;
+    QDir().mkpath(folder.path("pics"));
+    const int count = 40;
+    for (int i = 0; i < count; ++i) folder.save(QString("pics/p%1.bmp").arg(i, 2, 10, QChar('0')), stripes(64, 64), "BMP");
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("XDG_DATA_HOME", folder.path("home/data"));
+    env.insert("XDG_CONFIG_HOME", folder.path("home/config"));
+    process.setProcessEnvironment(env);
+    process.start(QStringLiteral(ORBISK_CLI), {"batch", folder.path("pics")});
+    QByteArray out;
+    while (!out.contains("Image 2 of") && process.waitForReadyRead(60000)) out += process.readAllStandardOutput();
+    process.terminate();   // SIGTERM
+    ASSERT_TRUE(process.waitForFinished(60000));
+    out += process.readAllStandardOutput();
+    const QByteArray err = process.readAllStandardError();
+    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(process.exitCode(), 128 + SIGTERM);
+    EXPECT_TRUE(err.contains("stopped by signal")) << err.toStdString();
+    const int processed = out.mid(out.lastIndexOf('\n', out.size() - 2) + 1).split(' ').first().toInt();
+    EXPECT_GE(processed, 2) << out.toStdString();
+    EXPECT_LT(processed, count) << out.toStdString();
+    // Three whole outputs for each image processed, and nothing else.
+    const QStringList outputs = QDir(folder.path("pics")).entryList({"*_batch*"}, QDir::Files | QDir::Hidden);
+    EXPECT_EQ(outputs.size(), 3 * processed) << outputs.join(' ').toStdString();
+    for (const QString& name : outputs) EXPECT_FALSE(QImage(folder.path("pics/" + name)).isNull()) << name.toStdString();
+}

@@ -3,6 +3,7 @@
 #include "cli/CommandLine.h"
 #include "cli/Commands.h"
 #include "cli/WindowSession.h"
+#include "platform/TerminationSignals.h"
 
 #include <QFileInfo>
 
@@ -28,7 +29,15 @@ int runBatch(CommandLine& line)
     batch.unreadable = [](const QString& path, const QString& why) {
         std::fprintf(stderr, "orbisk-cli: %s: %s (its outputs show empty panels)\n", qPrintable(path), qPrintable(why));
     };
+    // SIGTERM and SIGINT end the run after the current image, as Esc does in
+    // the window, so that no output is left half-made.
+    const TerminationSignals termination([&session](int) { session.form().StopRequested = true; });
     const int processed = batch.RunBatch(folder, false);
     std::printf("%d images processed.\n", processed);
+    if (termination.received()) {
+        std::fprintf(stderr, "orbisk-cli: stopped by signal %d after %d of %lld images\n", termination.received(),
+                     processed, qlonglong(batch.matchingFiles(folder).size()));
+        return 128 + termination.received();
+    }
     return 0;   // outputs that could not be written are counted on the way out
 }
