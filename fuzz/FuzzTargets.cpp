@@ -95,7 +95,9 @@ void scriptReader(const uint8_t* data, size_t size)
 void maskFile(const uint8_t* data, size_t size)
 {
     ensureApplication();
-    const auto host = recordingHost();
+    // A mask file only adds rectangles to a row: one host serves every input.
+    static const auto host = recordingHost();
+    host->engines[0].MaskCount = 0;
     try {
         ScriptInterpreter(*host).ReadMaskFile(1, writeInput(QStringLiteral("input.FTMSK"), data, size));
     } catch (const std::exception&) {

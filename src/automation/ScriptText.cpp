@@ -44,8 +44,13 @@ ScriptText::ScriptText(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) throw std::runtime_error("File not found or not readable");
-    // Read with a limit: a device or a pipe has no size to check first.
-    const QByteArray bytes = file.read(MaxScriptBytes + 1);
+    // Read in pieces up to a limit: a device or a pipe has no size to check first.
+    QByteArray bytes;
+    while (bytes.size() <= MaxScriptBytes) {
+        const QByteArray piece = file.read(64 * 1024);
+        if (piece.isEmpty()) break;
+        bytes += piece;
+    }
     if (bytes.size() > MaxScriptBytes) throw std::runtime_error("File too large for a script");
     lines_ = splitScriptLines(decoded(bytes));
 }
