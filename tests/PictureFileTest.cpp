@@ -3,6 +3,9 @@
 #include "support/TempFolder.h"
 #include "support/TestRow.h"
 
+#include <QBuffer>
+#include <QImageWriter>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -178,6 +181,24 @@ TEST(PictureFile, DamagedBitmapsAndGifsAreRefusedAndWholeOnesRead)
         EXPECT_EQ(r.error.isEmpty(), c.whole) << c.what;
         if (c.whole) {
             EXPECT_EQ(r.picture.size(), QSize(4, 4)) << c.what;
+        }
+    }
+}
+
+TEST(PictureFile, AJpegCutAnywhereIsRefusedProgressiveOnesToo)
+{
+    TempFolder folder;
+    for (const bool progressive : {false, true}) {
+        QByteArray jpeg;
+        QBuffer buffer(&jpeg);
+        buffer.open(QIODevice::WriteOnly);
+        QImageWriter writer(&buffer, "JPEG");
+        writer.setProgressiveScanWrite(progressive);
+        ASSERT_TRUE(writer.write(photo(64, 48)));
+        EXPECT_TRUE(readPictureFile(folder.write("whole.jpg", jpeg)).ok()) << progressive;
+        for (int part = 1; part < 20; ++part) {
+            const PictureFileResult r = readPictureFile(folder.write("cut.jpg", jpeg.left(jpeg.size() * part / 20)));
+            EXPECT_FALSE(r.ok()) << (progressive ? "progressive, " : "baseline, ") << part << "/20";
         }
     }
 }

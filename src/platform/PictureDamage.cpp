@@ -183,3 +183,14 @@ QString gifDamage(const QByteArray& b)
     }
     return EndsEarly;
 }
+
+QString jpegDamage(const QByteArray& b)
+{
+    // Compressed data never holds the byte pair FF D9 (a data byte FF is
+    // followed by 00), so the end-of-image mark after the first scan tells
+    // that the data did not stop short, even where the decoder, fed a made-up
+    // end, stays silent (a progressive JPEG cut between its scans).
+    const qsizetype scan = b.indexOf(QByteArrayView("\xFF\xDA", 2));
+    if (scan < 0) return QString();   // no scan at all: the decoder refuses it
+    return b.indexOf(QByteArrayView("\xFF\xD9", 2), scan + 2) < 0 ? EndsEarly : QString();
+}

@@ -103,6 +103,10 @@ PictureFileResult readPictureData(const QByteArray& bytes)
             result.error = QStringLiteral("the picture is truncated or damaged");
             return result;
         }
+    if (format == "jpeg" || format == "jpg") {
+        result.error = jpegDamage(bytes);
+        if (!result.error.isEmpty()) return result;
+    }
     result.picture = picture.convertToFormat(QImage::Format_RGB32);
     return result;
 }
