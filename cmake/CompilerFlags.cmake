@@ -12,6 +12,18 @@ function(orbisk_target_flags target)
     if(ORBISK_WARNINGS_AS_ERRORS)
       target_compile_options(${target} PRIVATE -Werror)
     endif()
+    if(ORBISK_FUZZ)
+      # Coverage for libFuzzer in every target; the fuzz programs add its main.
+      set(sanitizers -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all)
+      target_compile_options(${target} PRIVATE -fsanitize=fuzzer-no-link ${sanitizers} -fno-omit-frame-pointer -g1)
+      target_link_options(${target} PRIVATE ${sanitizers})
+    elseif(ORBISK_SANITIZE)
+      # AddressSanitizer and UndefinedBehaviorSanitizer, float-to-integer
+      # overflow included; the first finding ends the program.
+      set(sanitizers -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all)
+      target_compile_options(${target} PRIVATE ${sanitizers} -fno-omit-frame-pointer -g1)
+      target_link_options(${target} PRIVATE ${sanitizers})
+    endif()
   elseif(MSVC)
     target_compile_options(${target} PRIVATE /W4 /fp:precise)
     if(ORBISK_WARNINGS_AS_ERRORS)

@@ -189,3 +189,28 @@ TEST_F(Automation, ScriptsMenuCancelledDialogsChangeNothing)
     EXPECT_TRUE(fakes.shell.opened.isEmpty());
     EXPECT_EQ(form->pb1().image(), before);
 }
+
+TEST_F(Automation, ADroppedPictureNamedWithLineBreaksCannotInjectCommandsIntoTheExitScript)
+{
+    start();
+    const QString demo = paths.ImageFolder + "Blur-Kernel.bmp";
+    const QByteArray demoBefore = readText(demo).toLocal8Bit();
+    // A picture whose name carries commands that would overwrite a
+    // demonstration picture and close the window.
+    const QString name = home.filePath("a.bmp\r\nSAVE1\tBlur-Kernel.bmp\r\nEXIT\r\nx.bmp");
+    ASSERT_TRUE(TestRow::picture([](int x, int) { return x; }).save(name, "BMP"));
+    form->DropPanelFiles(1, {name});
+    ASSERT_EQ(form->cImg1().FileName, name.toStdString());
+    form->close();
+
+    const QString exitScript = readText(script("last.ftscr"));
+    EXPECT_TRUE(exitScript.startsWith("TITLE\tLast Images\r\nLOAD1\t" + paths.ImageFolder + "last1.bmp\r\nBOTTOM\r\n"))
+        << exitScript.toStdString();
+    EXPECT_FALSE(exitScript.contains("SAVE1")) << exitScript.toStdString();
+    form.reset();
+    start(true, script("last.ftscr"));
+    EXPECT_TRUE(errorMessages().isEmpty()) << errorMessages().join('\n').toStdString();
+    EXPECT_EQ(form->cImg1().FileName, (paths.ImageFolder + "last1.bmp").toStdString());
+    EXPECT_EQ(readText(demo).toLocal8Bit(), demoBefore);
+    EXPECT_EQ(form->pb1().image(), TestRow::picture([](int x, int) { return x; }).convertToFormat(QImage::Format_RGB32));
+}

@@ -2,6 +2,7 @@
 // dialog, reload, paste, copy, save and drop, with their failure cases.
 #include "platform/PanelWidget.h"
 #include "platform/PictureFile.h"
+#include "support/FileSizeLimit.h"
 #include "support/WindowFixture.h"
 
 #include <QApplication>
@@ -335,6 +336,19 @@ TEST_F(Pictures, AFailedSaveLeavesNoFileBehind)
     EXPECT_TRUE(QFileInfo(home.filePath(QStringLiteral("taken/result.bmp"))).isDir());
     EXPECT_EQ(QDir(home.filePath(QStringLiteral("taken"))).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
               QStringList{QStringLiteral("result.bmp")});
+}
+
+TEST_F(Pictures, SavingOnAFullDiskKeepsThePreviousBitmap)
+{
+    const QString path = home.filePath(QStringLiteral("kept.bmp"));
+    const QImage previous = pictureOf(form->pb1()).scaled(40, 40);
+    ASSERT_TRUE(previous.save(path, "BMP"));
+    {
+        FileSizeLimit full(196608);   // all but the last 54 bytes of the bitmap
+        form->SavePanelImage(2, path);
+    }
+    EXPECT_EQ(readPictureFile(path).picture, previous.convertToFormat(QImage::Format_RGB32));
+    EXPECT_EQ(QDir(home.path()).entryList({QStringLiteral("kept.bmp*")}, QDir::Files | QDir::Hidden).size(), 1);
 }
 
 TEST_F(Pictures, DropsLoadTheFirstPictureFileAndKeepTheMasks)

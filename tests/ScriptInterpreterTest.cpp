@@ -196,3 +196,25 @@ TEST(ScriptInterpreter, LoadScriptCancelledChangesNothing)
     s.interpreter.LoadScript(QString());
     EXPECT_EQ(s.host.calls, QStringList({"chooseScriptFile"}));
 }
+
+TEST(ScriptInterpreter, ScriptsAndMaskFilesReadAlikeWithEveryLineEnd)
+{
+    const struct {
+        const char* what;
+        QByteArray end;
+    } ends[] = {{"CR LF", "\r\n"}, {"LF", "\n"}, {"CR", "\r"}, {"LF CR", "\n\r"}, {"NEL", "\xC2\x85"},
+                {"NEL in Latin-1", "\x85"}};
+    for (const auto& e : ends) {
+        ScriptRun s;
+        const QByteArray& n = e.end;
+        s.folder.write("Scripts/holes.FTMSK", "' two holes" + n + "10 20 30 40" + n + n + "1 2 3 4" + n);
+        s.run("' set-up" + n + "TITLE\tLine ends" + n + "MASK 2" + n + "5 6 7 8" + n + "9 10 11 12" + n + "BOTTOM" +
+              n + "MASK holes.FTMSK");
+        EXPECT_TRUE(s.messages().empty()) << e.what << ": " << s.host.recordedPrompts.texts().join('|').toStdString();
+        EXPECT_EQ(s.host.statusText, "Line ends") << e.what;
+        EXPECT_EQ(s.host.engines[0].MaskCount, 2) << e.what;
+        EXPECT_EQ(s.host.engines[0].mask(1).Left, 9) << e.what;
+        EXPECT_EQ(s.host.engines[1].MaskCount, 2) << e.what;
+        EXPECT_EQ(s.host.engines[1].mask(1).Left, 1) << e.what;
+    }
+}

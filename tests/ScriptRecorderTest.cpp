@@ -2,6 +2,7 @@
 #include "automation/ScriptRecorder.h"
 
 #include "support/FakeAutomationHost.h"
+#include "support/FileSizeLimit.h"
 #include "support/TempFolder.h"
 #include "support/TestRow.h"
 
@@ -101,4 +102,57 @@ TEST(ScriptRecorder, AFailedWriteLeavesNoScriptAndSaveScriptStaysQuiet)
     ASSERT_EQ(r.host.recordedPrompts.inputs.size(), 1u);
     EXPECT_EQ(r.host.recordedPrompts.inputs[0].prompt, "Please enter title");
     EXPECT_EQ(r.host.recordedPrompts.inputs[0].title, "Script Description");
+}
+
+TEST(ScriptRecorder, AFullDiskKeepsThePreviousScriptAndBitmap)
+{
+    Recording r;
+    r.compute(0, "");
+    r.compute(1, "b.bmp");
+    const QString script = r.folder.write("last.ftscr", "TITLE\tearlier\r\nLOAD1\tearlier.bmp\r\n");
+    const QImage earlier = TestRow::picture([](int x, int) { return x; }, 32, 32);
+    r.folder.save("Images/last1.bmp", earlier, "BMP");
+    {
+        FileSizeLimit full(0);   // the bitmap of the drawn row is lost first
+        EXPECT_THROW(r.recorder.WriteScript(script, "Last Images"), std::runtime_error);
+    }
+    r.host.engines[0].FileName = "a.bmp";
+    {
+        FileSizeLimit full(0);   // then the script itself
+        EXPECT_THROW(r.recorder.WriteScript(script, "Last Images"), std::runtime_error);
+    }
+    QFile file(script);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), "TITLE\tearlier\r\nLOAD1\tearlier.bmp\r\n");
+    EXPECT_EQ(QImage(r.images + "last1.bmp").size(), earlier.size());
+}
+
+TEST(ScriptRecorder, NamesAndTitlesWithControlCharactersNeverReachAScriptLine)
+{
+    const std::string injected = "/pictures/a.bmp\r\nSAVE1\t/pictures/demo.bmp\r\nEXIT";
+    const struct {
+        const char* what;
+        std::string name;
+    } names[] = {{"CR LF and commands", injected},
+                 {"LF", "/pictures/a\nb.bmp"},
+                 {"CR", "/pictures/a\rb.bmp"},
+                 {"tab", "/pictures/a\tb.bmp"},
+                 {"NEL", "/pictures/a\xC2\x85" "b.bmp"},
+                 {"line separator", "/pictures/a\xE2\x80\xA8" "b.bmp"},
+                 {"escape", "/pictures/a\x1B[2Jb.bmp"}};
+    for (const auto& n : names) {
+        Recording r;
+        r.compute(0, n.name);
+        const QString text = r.write("s.ftscr", "first\r\nEXIT\tline");
+        EXPECT_EQ(text, "TITLE\tfirst  EXIT line\r\nLOAD1\t" + r.images + "030726_0905t.bmp\r\n") << n.what;
+        EXPECT_EQ(QImage(r.images + "030726_0905t.bmp").size(), QSize(256, 256)) << n.what;
+        EXPECT_EQ(r.host.engines[0].FileName, (r.images + "030726_0905t.bmp").toStdString()) << n.what;
+    }
+
+    // A row whose name is fine keeps it; only the broken one is replaced.
+    Recording both;
+    both.compute(0, "/pictures/fine.bmp");
+    both.compute(1, injected);
+    EXPECT_EQ(both.write("last.ftscr", "Last Images"), "TITLE\tLast Images\r\nLOAD1\t/pictures/fine.bmp\r\n"
+                                                        "BOTTOM\r\nLOAD1\t" + both.images + "last2.bmp\r\n");
 }

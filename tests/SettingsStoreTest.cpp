@@ -3,12 +3,20 @@
 #include "platform/QtSettingsStore.h"
 #include "shell/mREGISTRY.h"
 #include "support/FakeServices.h"
+#include "support/FileSizeLimit.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
+#include <QSysInfo>
 #include <QStringList>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 TEST(ReadSetting, GivesStringsAndNumbersAsTextAndAnythingElseAsEmpty)
 {
@@ -53,5 +61,86 @@ TEST(QtSettingsStore, KeepsEachKeyInAnIniFileBelowTheConfigurationFolder)
     EXPECT_EQ(ReadSetting(store, CompanionKey, QStringLiteral("EXE")), QString());
 
     qputenv("XDG_CONFIG_HOME", previous);
+}
+#endif
+
+#ifndef Q_OS_WIN
+namespace {
+
+// The configuration folder of one test.
+struct ConfigFolder {
+    QTemporaryDir dir;
+    QByteArray previous = qgetenv("XDG_CONFIG_HOME");
+    ConfigFolder() { qputenv("XDG_CONFIG_HOME", dir.path().toLocal8Bit()); }
+    ~ConfigFolder() { qputenv("XDG_CONFIG_HOME", previous); }
+    QString ini() const { return QtSettingsStore::locationOf(OrbiskKey); }
+    QByteArray bytes() const
+    {
+        QFile file(ini());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+    }
+    QStringList files() const { return QDir(QFileInfo(ini()).path()).entryList(QDir::Files | QDir::Hidden); }
+};
+
+} // namespace
+
+TEST(QtSettingsStore, AWriteOnAFullDiskKeepsEverySetting)
+{
+    ConfigFolder config;
+    QtSettingsStore store;
+    {
+        FileSizeLimit full(0);   // not even the first file
+        EXPECT_FALSE(store.setValue(OrbiskKey, QStringLiteral("PATH"), QStringLiteral("/opt/orbisk/orbisk")));
+    }
+    EXPECT_TRUE(config.files().isEmpty());
+
+    ASSERT_TRUE(store.setValue(OrbiskKey, QStringLiteral("PATH"), QStringLiteral("/opt/orbisk/orbisk")));
+    ASSERT_TRUE(store.setValue(OrbiskKey, QStringLiteral("WNDO"), QStringLiteral("1500 3000 12900 10500 0")));
+    ASSERT_TRUE(store.setValue(OrbiskKey, QStringLiteral("odd name"), QStringLiteral("a, b; c = \"d\"")));
+    const QByteArray before = config.bytes();
+    for (rlim_t room : {rlim_t(0), rlim_t(before.size() / 2)}) {
+        FileSizeLimit full(room);
+        EXPECT_FALSE(store.setValue(OrbiskKey, QStringLiteral("GUIC"), QStringLiteral("3"))) << room;
+    }
+    EXPECT_EQ(config.bytes(), before);
+    EXPECT_EQ(config.files(), QStringList{"Orbisk.ini"});   // no temporary or lock file left
+    EXPECT_EQ(ReadSetting(QtSettingsStore(), OrbiskKey, QStringLiteral("WNDO")), "1500 3000 12900 10500 0");
+    EXPECT_EQ(ReadSetting(QtSettingsStore(), OrbiskKey, QStringLiteral("odd name")), "a, b; c = \"d\"");
+}
+
+TEST(QtSettingsStore, TheLeftoversOfAKilledProgramAreRemovedAtTheNextStart)
+{
+    ConfigFolder config;
+    ASSERT_TRUE(QtSettingsStore().setValue(OrbiskKey, QStringLiteral("PATH"), QStringLiteral("/opt/orbisk/orbisk")));
+    const QString ini = config.ini();
+    // A program killed while it held the lock: its lock names a process that
+    // no longer runs.
+    const pid_t child = fork();
+    if (child == 0) {
+        QLockFile lock(ini + QStringLiteral(".lock"));
+        _exit(lock.tryLock(0) ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(QFile::exists(ini + QStringLiteral(".lock")));
+    for (const char* name : {"Orbisk.ini.a1B2c3", "Orbisk.ini.previous", "Orbisk.ini.notes", "Bralon.ini.x1y2z3"})
+        QFile(QFileInfo(ini).dir().filePath(QString::fromLatin1(name))).open(QIODevice::WriteOnly);
+
+    {
+        // While a live program holds the lock nothing is touched.
+        QLockFile live(ini + QStringLiteral(".lock"));
+        live.setStaleLockTime(0);
+        ASSERT_TRUE(live.tryLock(0));   // takes the dead program's lock over
+        QtSettingsStore::removeLeftovers(OrbiskKey);
+        EXPECT_TRUE(QFile::exists(ini + QStringLiteral(".previous")));
+    }
+    // A dead program's lock again, then the cleaning of a start.
+    QFile lockFile(ini + QStringLiteral(".lock"));
+    ASSERT_TRUE(lockFile.open(QIODevice::WriteOnly));
+    lockFile.write(QByteArray::number(child) + "\norbisk-tests\n" + QSysInfo::machineHostName().toUtf8() + "\n");
+    lockFile.close();
+    QtSettingsStore::removeLeftovers(OrbiskKey);
+    EXPECT_EQ(config.files(), (QStringList{"Bralon.ini.x1y2z3", "Orbisk.ini", "Orbisk.ini.notes"}));
+    EXPECT_EQ(ReadSetting(QtSettingsStore(), OrbiskKey, QStringLiteral("PATH")), "/opt/orbisk/orbisk");
 }
 #endif

@@ -2,14 +2,17 @@
 
 #include "app/MainWindow.h"
 #include "app/StartupScreenshot.h"
+#include "mainwindow/SignalClosing.h"
 #include "platform/QtClipboard.h"
 #include "platform/QtFileDialogs.h"
 #include "platform/QtPrompts.h"
 #include "platform/QtSettingsStore.h"
 #include "platform/QtShellService.h"
+#include "platform/TerminationSignals.h"
 #include "shell/AppInfo.h"
 #include "shell/AppPaths.h"
 #include "shell/UserFolders.h"
+#include "shell/mREGISTRY.h"
 
 #include <QApplication>
 
@@ -26,12 +29,16 @@ int Main(int argc, char** argv)
     QtClipboard clipboard;
     QtShellService shell;
     QtSettingsStore settings;
+    QtSettingsStore::removeLeftovers(OrbiskKey);
     const Services services{prompts, dialogs, clipboard, shell, settings};
+    Form1* running = nullptr;   // SIGTERM and SIGINT close it through its closing path
+    const TerminationSignals termination([&running](int) { CloseForSignal(running); });
     const std::unique_ptr<StartupScreenshot> screenshot = StartupScreenshot::fromEnvironment();
 
     const AppPaths paths =
         MakePaths(UserBaseFolder(), QCoreApplication::applicationDirPath(), QCoreApplication::applicationFilePath());
     SetupUserFolders(paths, prompts);
+    if (termination.received()) return 128 + termination.received();
 
     QStringList arguments = QCoreApplication::arguments();
     arguments.removeFirst();
@@ -47,6 +54,12 @@ int Main(int argc, char** argv)
         if (!form.isVisible()) return 1;
     }
     if (screenshot) screenshot->startUpFinished();
+    if (termination.received()) {   // arrived during the start-up: close now that it is complete
+        form.close();
+        return 128 + termination.received();
+    }
+    running = &form;
     CheckCompanionProgram(settings, shell);
-    return app.exec();
+    const int code = app.exec();
+    return termination.received() ? 128 + termination.received() : code;
 }

@@ -6,19 +6,10 @@
 #include "platform/PictureSurface.h"
 #include "platform/Prompts.h"
 
+#include "platform/SafeFile.h"
+
 #include <QDir>
 #include <QPainter>
-#include <QSaveFile>
-
-namespace {
-
-bool saveBitmap(const QImage& image, const QString& path)
-{
-    QSaveFile file(path);
-    return file.open(QIODevice::WriteOnly) && image.save(&file, "BMP") && file.commit();
-}
-
-} // namespace
 
 QStringList BatchRun::matchingFiles(const QString& folder) const
 {
@@ -80,6 +71,7 @@ void BatchRun::processImage(const QString& path, int number, int count)
     relief.clear();
     const PictureFileResult picture = readPictureFile(path);
     host_.setFrameCaption(2, QStringLiteral("Image %1 of %2 ...").arg(number).arg(count));
+    if (!picture.ok() && unreadable) unreadable(path, picture.error);
     if (picture.ok())
         source.drawScaled(squeezePicture(picture.picture, source.width(), source.height()),
                           QRectF(0, 0, source.width(), source.height()));
@@ -103,5 +95,5 @@ void BatchRun::processImage(const QString& path, int number, int count)
     painter.drawImage(258, 1, spectrum.shown());
     painter.drawImage(515, 1, relief.shown());
     painter.end();
-    saveBitmap(composite, path + QStringLiteral("_batch3.bmp"));
+    writePictureSafely(composite, path + QStringLiteral("_batch3.bmp"), "BMP");
 }

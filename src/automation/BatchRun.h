@@ -18,6 +18,9 @@ public:
     QString pattern = QStringLiteral("*.bmp;*.gif;*.jpg");
     // Called after each image with its number (from 1), the count and the path.
     std::function<void(int number, int count, const QString& path)> progress;
+    // Called for a picture that cannot be read, with the reason; the run
+    // goes on with empty panels for it.
+    std::function<void(const QString& path, const QString& error)> unreadable;
 
     // The files of the folder matching the pattern, in ascending order of name.
     QStringList matchingFiles(const QString& folder) const;

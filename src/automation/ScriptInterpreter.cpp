@@ -2,39 +2,18 @@
 
 #include "automation/AutomationHost.h"
 #include "automation/ScriptLine.h"
+#include "automation/ScriptText.h"
 #include "engine/NumericRules.h"
 #include "engine/clComplexImage.h"
 #include "platform/Prompts.h"
 #include "shell/menus/WindowMenuItems.h"
 #include "shell/mFFTUTIL.h"
 
-#include <QFile>
-
 #include <stdexcept>
 #include <utility>
 
 namespace {
 
-// The lines of a text file; throws when it cannot be read or is not text.
-class TextLines {
-public:
-    explicit TextLines(const QString& path) : file_(path)
-    {
-        if (!file_.open(QIODevice::ReadOnly)) throw std::runtime_error("File not found or not readable");
-    }
-    bool atEnd() const { return file_.atEnd(); }
-    QString next()
-    {
-        if (file_.atEnd()) throw std::runtime_error("Input past end of file");
-        QByteArray bytes = file_.readLine();
-        if (bytes.contains('\0')) throw std::runtime_error("not a text file");
-        while (bytes.endsWith('\n') || bytes.endsWith('\r')) bytes.chop(1);
-        return QString::fromLocal8Bit(bytes);
-    }
-
-private:
-    QFile file_;
-};
 
 QString fileNotFound(const QString& path)
 {
@@ -64,7 +43,7 @@ void ScriptInterpreter::ReadScript(const QString& path)
     std::array<bool, PendingCount> pending{};
     QString keyword;
     try {
-        TextLines lines(path);
+        ScriptText lines(path);
         while (!lines.atEnd()) {
             const QString raw = lines.next();
             if (ScriptLine::isSkipped(raw)) continue;
@@ -195,7 +174,7 @@ void ScriptInterpreter::ReadMaskFile(int panel, const QString& path)
         return;
     }
     clComplexImage& engine = host_.engineOfPanel(panel);
-    TextLines lines(path);
+    ScriptText lines(path);
     while (!lines.atEnd()) {
         const QString raw = lines.next();
         if (ScriptLine::isSkipped(raw)) continue;

@@ -7,7 +7,7 @@
 #include "platform/Prompts.h"
 #include "shell/mFFTUTIL.h"
 
-#include <QSaveFile>
+#include "platform/SafeFile.h"
 
 #include <optional>
 #include <stdexcept>
@@ -19,16 +19,35 @@ const QString LineEnd = QStringLiteral("\r\n");
 
 void writeFile(const QString& path, const QByteArray& bytes)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+    if (!writeFileSafely(path, bytes))
         throw std::runtime_error("cannot write " + path.toStdString());
 }
 
 void writeBitmap(const PictureSurface& panel, const QString& path)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || !panel.shown().save(&file, "BMP") || !file.commit())
+    if (!writePictureSafely(panel.shown(), path, "BMP"))
         throw std::runtime_error("cannot write " + path.toStdString());
+}
+
+// A line break or any other control character inside a value would end its
+// line early, and whatever followed would be read as commands of its own.
+bool hasControlCharacter(const QString& text)
+{
+    for (const QChar c : text) {
+        const QChar::Category category = c.category();
+        if (category == QChar::Other_Control || category == QChar::Separator_Line ||
+            category == QChar::Separator_Paragraph)
+            return true;
+    }
+    return false;
+}
+
+// A title as one line: control characters become spaces.
+QString oneLine(QString text)
+{
+    for (QChar& c : text)
+        if (hasControlCharacter(QString(c))) c = QLatin1Char(' ');
+    return text;
 }
 
 QString wholeNumber(double value)
@@ -71,13 +90,17 @@ void ScriptRecorder::WriteScript(const QString& path, const QString& title)
     } rows[] = {{1, "t.bmp", "last1.bmp"}, {4, "b.bmp", "last2.bmp"}};
     for (const auto& row : rows) {
         clComplexImage& e = host_.engineOfPanel(row.source);
-        if (host_.panel(row.source).tag.empty() || !e.FileName.empty()) continue;
+        // A computed picture from no file, or from a file whose name cannot
+        // stand in a script line, is saved as a bitmap and named by it.
+        const bool unnamed = e.FileName.empty() && !host_.panel(row.source).tag.empty();
+        if (!unnamed && !hasControlCharacter(QString::fromStdString(e.FileName))) continue;
         const QString name = host_.imageFolder() + (exitScript ? QString(row.exitName) : stamp + row.suffix);
+        if (hasControlCharacter(name)) throw std::runtime_error("the image folder's name cannot stand in a script");
         e.FileName = name.toStdString();
         writeBitmap(host_.panel(row.source), name);
     }
 
-    const QString heading = title.isEmpty() ? FileNameOf(path) : title;
+    const QString heading = oneLine(title.isEmpty() ? FileNameOf(path) : title);
     QString text;
     if (!host_.engineOfPanel(1).FileName.empty())
         text += QStringLiteral("TITLE") + Tab + heading + LineEnd + rowBlock(1);

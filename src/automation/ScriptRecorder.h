@@ -17,7 +17,9 @@ public:
     }
 
     // Writes the script; rows showing a computed picture that came from no
-    // file are first saved as bitmaps into the image folder. Throws
+    // file, and rows whose file name holds a line break or another control
+    // character, are first saved as bitmaps into the image folder and named
+    // by them. Control characters of the title become spaces. Throws
     // std::runtime_error when a bitmap or the script cannot be written.
     void WriteScript(const QString& path, const QString& title);
     // Scripts menu "Save as Script"; an empty path asks for it. Failures end

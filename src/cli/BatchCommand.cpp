@@ -3,6 +3,8 @@
 #include "cli/CommandLine.h"
 #include "cli/Commands.h"
 #include "cli/WindowSession.h"
+#include "mainwindow/automation/WindowAutomation.h"
+#include "platform/TerminationSignals.h"
 
 #include <QFileInfo>
 
@@ -25,7 +27,18 @@ int runBatch(CommandLine& line)
         std::printf("Image %d of %d: %s\n", number, count, qPrintable(path));
         std::fflush(stdout);
     };
+    batch.unreadable = [](const QString& path, const QString& why) {
+        std::fprintf(stderr, "orbisk-cli: %s: %s (its outputs show empty panels)\n", qPrintable(path), qPrintable(why));
+    };
+    // SIGTERM and SIGINT end the run after the current image, as Esc does in
+    // the window, so that no output is left half-made.
+    const TerminationSignals termination([&session](int) { session.form().automation().StopRequested = true; });
     const int processed = batch.RunBatch(folder, false);
     std::printf("%d images processed.\n", processed);
-    return 0;
+    if (termination.received()) {
+        std::fprintf(stderr, "orbisk-cli: stopped by signal %d after %d of %lld images\n", termination.received(),
+                     processed, qlonglong(batch.matchingFiles(folder).size()));
+        return 128 + termination.received();
+    }
+    return 0;   // outputs that could not be written are counted on the way out
 }

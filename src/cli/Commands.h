@@ -1,6 +1,8 @@
 #pragma once
 // The commands of orbisk-cli. Each returns the process exit code: 0 done,
 // 1 failed (with a message on standard error); usage faults throw UsageError.
+// Files that could not be written, and lost standard output, are reported by
+// the program on the way out (cli/LostOutputs.h).
 
 class CommandLine;
 

@@ -5,8 +5,9 @@
 
 #include "engine/ColourSchemes.h"
 
+#include "platform/SafeFile.h"
+
 #include <QDir>
-#include <QSaveFile>
 
 #include <cstdio>
 #include <set>
@@ -33,17 +34,6 @@ void invertPanel(HeadlessRow& row, int panel)
     if (panel == 0) row.source.invertColours();
     else if (panel == 1) row.engine.RedrawFT(1, -1);
     else row.engine.RedrawFT(0, -1);
-}
-
-bool savePicture(const QImage& picture, const QString& path, const char* format)
-{
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    if (!picture.save(&file, format)) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
 }
 
 } // namespace
@@ -96,13 +86,11 @@ int runRender(CommandLine& line)
         const char* name;
         const PictureSurface& panel;
     } panels[] = {{"source", row.source}, {"spectrum", row.spectrum}, {"reconstruction", row.reconstruction}};
+    int code = 0;
     for (const auto& p : panels) {
         const QString path = QDir(out).filePath(QStringLiteral("%1.%2").arg(QLatin1String(p.name), format));
-        if (!savePicture(p.panel.shown(), path, fileFormat.constData())) {
-            std::fprintf(stderr, "orbisk-cli: cannot write %s\n", qPrintable(path));
-            return 1;
-        }
-        std::printf("%s\n", qPrintable(path));
+        if (writePictureSafely(p.panel.shown(), path, fileFormat.constData())) std::printf("%s\n", qPrintable(path));
+        else code = 1;   // the lost file is named on the way out
     }
-    return 0;
+    return code;
 }

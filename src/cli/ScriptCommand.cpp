@@ -22,11 +22,12 @@ int runScript(CommandLine& line)
 
     WindowSession session;
     session.form().ReadScript(script);
-    const QString error = session.savePanels(out);
+    QString error;
+    const QStringList written = session.savePanels(out, error);
     if (!error.isEmpty()) {
         std::fprintf(stderr, "orbisk-cli: %s\n", qPrintable(error));
         return 1;
     }
-    for (int n = 1; n <= 6; ++n) std::printf("%s/pb%d.bmp\n", qPrintable(QDir::cleanPath(out)), n);
-    return 0;
+    for (const QString& path : written) std::printf("%s\n", qPrintable(QDir::cleanPath(path)));
+    return 0;   // SAVE1-SAVE3 and panels that could not be written are named on the way out
 }

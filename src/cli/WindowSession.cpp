@@ -2,11 +2,11 @@
 
 #include "app/MainWindow.h"
 #include "mainwindow/automation/WindowAutomation.h"
+#include "platform/SafeFile.h"
 #include "shell/AppPaths.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QSaveFile>
 
 WindowSession::WindowSession()
 {
@@ -18,14 +18,16 @@ WindowSession::WindowSession()
     form_->SetFilterRadius(5);   // as the window's start-up does before a start script
 }
 
-QString WindowSession::savePanels(const QString& folder)
+QStringList WindowSession::savePanels(const QString& folder, QString& error)
 {
-    if (!QDir().mkpath(folder)) return QStringLiteral("cannot create the folder ") + folder;
+    if (!QDir().mkpath(folder)) {
+        error = QStringLiteral("cannot create the folder ") + folder;
+        return {};
+    }
+    QStringList written;
     for (int n = 1; n <= 6; ++n) {
         const QString path = QDir(folder).filePath(QStringLiteral("pb%1.bmp").arg(n));
-        QSaveFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || !form_->panel(n).shown().save(&file, "BMP") || !file.commit())
-            return QStringLiteral("cannot write ") + path;
+        if (writePictureSafely(form_->panel(n).shown(), path, "BMP")) written.append(path);
     }
-    return QString();
+    return written;
 }

@@ -15,8 +15,9 @@ public:
     WindowSession();
     Form1& form() { return *form_; }
     // Writes the six panels as pb1.bmp ... pb6.bmp into folder (created if
-    // missing); an error text, empty on success.
-    QString savePanels(const QString& folder);
+    // missing); the paths written. A folder that cannot be created gives an
+    // error text; a panel that cannot be written is left to the lost writes.
+    QStringList savePanels(const QString& folder, QString& error);
 
 private:
     HeadlessServices services_;

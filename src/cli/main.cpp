@@ -1,6 +1,8 @@
 // orbisk-cli: the program without a display, for exports, renders, scripts and batches.
 #include "cli/CommandLine.h"
 #include "cli/Commands.h"
+#include "cli/LostOutputs.h"
+#include "platform/SafeFile.h"
 
 #include <QApplication>
 
@@ -27,6 +29,24 @@ void quietMessages(QtMsgType type, const QMessageLogContext&, const QString& mes
     std::fprintf(stderr, "%s\n", qPrintable(message));
 }
 
+int runCommand(QStringList arguments)
+{
+    if (arguments.isEmpty()) throw UsageError(QStringLiteral("missing command"));
+    const QString command = arguments.takeFirst();
+    CommandLine line(arguments);
+    if (command == QLatin1String("export")) return runExport(line);
+    if (command == QLatin1String("render")) return runRender(line);
+    if (command == QLatin1String("script")) return runScript(line);
+    if (command == QLatin1String("batch")) return runBatch(line);
+    if (command == QLatin1String("readout")) return runReadout(line);
+    if (command == QLatin1String("profile")) return runProfile(line);
+    if (command == QLatin1String("--help") || command == QLatin1String("help")) {
+        std::fputs(Usage, stdout);
+        return 0;
+    }
+    throw UsageError(QStringLiteral("unknown command \"%1\"").arg(command));
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -38,23 +58,13 @@ int main(int argc, char** argv)
     QStringList arguments = app.arguments();
     arguments.removeFirst();
 
+    LostWrites lost;
+    int code = 0;
     try {
-        if (arguments.isEmpty()) throw UsageError(QStringLiteral("missing command"));
-        const QString command = arguments.takeFirst();
-        CommandLine line(arguments);
-        if (command == QLatin1String("export")) return runExport(line);
-        if (command == QLatin1String("render")) return runRender(line);
-        if (command == QLatin1String("script")) return runScript(line);
-        if (command == QLatin1String("batch")) return runBatch(line);
-        if (command == QLatin1String("readout")) return runReadout(line);
-        if (command == QLatin1String("profile")) return runProfile(line);
-        if (command == QLatin1String("--help") || command == QLatin1String("help")) {
-            std::fputs(Usage, stdout);
-            return 0;
-        }
-        throw UsageError(QStringLiteral("unknown command \"%1\"").arg(command));
+        code = runCommand(arguments);
     } catch (const UsageError& e) {
         std::fprintf(stderr, "orbisk-cli: %s\n%s", e.what(), Usage);
-        return 2;
+        code = 2;
     }
+    return checkedExitCode(code, lost);
 }

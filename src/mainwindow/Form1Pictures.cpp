@@ -8,25 +8,19 @@
 #include "platform/FileDialogs.h"
 #include "platform/PictureFile.h"
 #include "platform/Prompts.h"
+#include "platform/SafeFile.h"
 #include "shell/AppInfo.h"
 #include "shell/mFFTUTIL.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QSaveFile>
 #include <QTemporaryDir>
 
 namespace {
 
 bool writeBitmap(const QImage& picture, const QString& path)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    if (!picture.save(&file, "BMP")) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return writePictureSafely(picture, path, "BMP");
 }
 
 } // namespace

@@ -1,5 +1,9 @@
 #include "platform/PictureFile.h"
 
+#include "platform/PictureDamage.h"
+
+#include <QBuffer>
+#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 
@@ -22,7 +26,8 @@ void captureWarning(QtMsgType type, const QMessageLogContext& context, const QSt
 bool isDamageWarning(const QString& warning)
 {
     static const char* const signs[] = {"Premature end", "Corrupt", "corrupt", "truncated",
-                                        "Truncated", "invalid", "Invalid", "bad ", "Bad "};
+                                        "Truncated", "invalid", "Invalid", "bad ", "Bad ",
+                                        "Not enough", "not enough"};
     for (const char* sign : signs)
         if (warning.contains(QLatin1String(sign))) return true;
     return false;
@@ -42,8 +47,30 @@ PictureFileResult readPictureFile(const QString& path)
         result.error = QStringLiteral("file cannot be read");
         return result;
     }
+    if (info.size() > MaxPictureFileBytes) {
+        result.error = QStringLiteral("picture file too large (%1 bytes)").arg(info.size());
+        return result;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        result.error = QStringLiteral("file cannot be read");
+        return result;
+    }
+    const QByteArray bytes = file.readAll();
+    if (bytes.size() != info.size()) {
+        result.error = QStringLiteral("file cannot be read");
+        return result;
+    }
+    return readPictureData(bytes);
+}
 
-    QImageReader reader(path);
+PictureFileResult readPictureData(const QByteArray& bytes)
+{
+    PictureFileResult result;
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
     reader.setDecideFormatFromContent(true);
     const QByteArray format = reader.format().toLower();
     if (format != "bmp" && format != "gif" && format != "jpeg" && format != "jpg" && format != "png") {
@@ -55,6 +82,8 @@ PictureFileResult readPictureFile(const QString& path)
         result.error = QStringLiteral("picture too large (%1 x %2 pixels)").arg(size.width()).arg(size.height());
         return result;
     }
+    result.error = format == "bmp" ? bitmapDamage(bytes) : format == "gif" ? gifDamage(bytes) : QString();
+    if (!result.error.isEmpty()) return result;
 
     QStringList warnings;
     capturedWarnings = &warnings;
@@ -74,6 +103,10 @@ PictureFileResult readPictureFile(const QString& path)
             result.error = QStringLiteral("the picture is truncated or damaged");
             return result;
         }
+    if (format == "jpeg" || format == "jpg") {
+        result.error = jpegDamage(bytes);
+        if (!result.error.isEmpty()) return result;
+    }
     result.picture = picture.convertToFormat(QImage::Format_RGB32);
     return result;
 }

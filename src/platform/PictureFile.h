@@ -1,6 +1,7 @@
 #pragma once
 // Reading picture files (BMP, GIF, JPEG, PNG) with clear failures: a missing,
-// unreadable, damaged or enormous file gives an error text instead of a picture.
+// unreadable, damaged, truncated or enormous file gives an error text instead
+// of a picture.
 
 #include <QImage>
 #include <QString>
@@ -14,7 +15,14 @@ struct PictureFileResult {
 // Pictures above this many pixels are refused before anything is decoded.
 constexpr qint64 MaxPicturePixels = 32LL * 1024 * 1024;
 
+// Files above this size are refused before they are read.
+constexpr qint64 MaxPictureFileBytes = 512LL * 1024 * 1024;
+
 PictureFileResult readPictureFile(const QString& path);
+// The same for the bytes of a picture file already in memory. Data that ends
+// early or does not decode is refused, so no pixel of the picture is one the
+// decoder never wrote.
+PictureFileResult readPictureData(const QByteArray& bytes);
 
 // The picture squeezed onto a panel of the given size, aspect ratio not kept
 // (smooth filtering, so that a large photograph keeps its detail).
