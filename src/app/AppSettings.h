@@ -31,6 +31,7 @@ public:
 
     // Theme chosen (0..4): check mark, colours, frame borders, stored.
     void itmOpt0_Click(int index) override;
+    int themeIndex() const override { return ThemeIndex; }
     // Documentation language chosen (0 English, 1 French): check mark,
     // stored, start page shown in the documentation view.
     void itmOpt1_Click(int index) override;

@@ -44,6 +44,8 @@ class Form1SettingsHost;
 class WindowSettings;
 class WindowAutomation;
 class OptionsMenu;
+class Keyboard;
+class PresentationMode;
 
 class Form1 : public QMainWindow, private FilterToolHost {
     Q_OBJECT
@@ -99,6 +101,8 @@ public:
     float LastX = 0;
     float LastY = 0;
     std::array<int32_t, 5> GuiColor{};
+    // 1 while the lab page shows, 2 the documentation view, 0 before either.
+    int16_t TabValue = 0;
     QString StartScript;   // a script named on the command line, run at start
     QString HelpFile;
 
@@ -200,6 +204,21 @@ public:
     // The profile markers over pb2 (index 0) and pb5 (any other index).
     OverlayLine& Line1(int index) { return rowOf(index == 0 ? 1 : 4).profileMarker(); }
 
+    // --- keyboard: every key for the window passes through it first ---
+    Keyboard& keyboard() { return *keyboard_; }
+    // The character and key-up rules for keys the overlay passes on.
+    void remoteKeyPress(int character);
+    void remoteKeyUp(int key, int shift);
+
+    // --- presentation overlay ---
+    PresentationMode& presentation() { return *presentation_; }
+    void LightOff();
+    void LightOn();
+    void toggleLight();
+    void ShowRemotePopup(int index);
+    // The widget of the documentation view, whose place the overlay keeps lit.
+    QWidget* documentationView() const;
+
     // --- scripts, recording, batch runs, File and Scripts menus ---
     WindowAutomation& automation() { return *automation_; }
     void ReadScript(const QString& path);
@@ -221,8 +240,6 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    // Esc asks a running batch to stop after its current image.
-    void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -265,6 +282,8 @@ private:
     std::unique_ptr<HistogramBox> histogram_;
     std::unique_ptr<ColourTableSelector> selector_;
     std::unique_ptr<PointerReadouts> readouts_;
+    std::unique_ptr<Keyboard> keyboard_;
+    std::unique_ptr<PresentationMode> presentation_;
     std::unique_ptr<QTemporaryDir> pasteFolder_;
     std::array<Row, 2> rows_{Row(1), Row(2)};
 };

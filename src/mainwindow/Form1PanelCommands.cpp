@@ -3,6 +3,7 @@
 #include "mainwindow/Form1.h"
 
 #include "engine/NumericRules.h"
+#include "mainwindow/overlay/PresentationMode.h"
 #include "platform/PanelWidget.h"
 
 void Form1::NewPanelImage(int panelNumber)
@@ -23,9 +24,10 @@ void Form1::newRowImage(Row& row)
         row.surface(place).removePicture();
         row.surface(place).tag.clear();
     }
-    // The presentation overlay's dimmed colours come with the overlay.
+    // While the light is off, empty panels take the dark colour.
+    const int32_t empty = presentation_->tag == "DIM" ? GuiColor[4] : GuiColor[1];
     for (Row::Place place : {Row::Spectrum, Row::Reconstruction}) {
-        row.surface(place).setBackColor(GuiColor[1]);
+        row.surface(place).setBackColor(empty);
         row.surface(place).refresh();
     }
     if (engine.GetInvert(0) && engine.DrawMode != 1) image.invertColours();

@@ -3,8 +3,13 @@
 #include "mainwindow/Form1.h"
 
 #include "mainwindow/CaptionFrame.h"
+#include "mainwindow/ClickLabel.h"
+#include "mainwindow/keyboard/Keyboard.h"
 #include "mainwindow/options/OptionsMenu.h"
+#include "mainwindow/overlay/PresentationMode.h"
 #include "mainwindow/readouts/PointerReadouts.h"
+
+#include <QTextBrowser>
 
 void Form1::buildSubsystems()
 {
@@ -16,6 +21,11 @@ void Form1::buildSubsystems()
         *lbSTB[0], [this](int x, int y, const QString& text) { ShowPositionText(x, y, text); }, GuiColor, mem,
         [this](float dx, float dy, PictureSurface& surface) { ShiftPicture(dx, dy, surface); }});
     for (Row& row : rows_) readouts_->attach(row);
+    keyboard_ = std::make_unique<Keyboard>(*this);
+    presentation_ = std::make_unique<PresentationMode>(*this);
+    connect(imgDIM, &ClickLabel::released, this, [this](Qt::MouseButton button) {
+        if (button == Qt::LeftButton) LightOff();
+    });
 }
 
 void Form1::ShowProfile(int panel, float x, float y)
@@ -27,6 +37,14 @@ void Form1::itmOpt_Click(OptionsItem item)
 {
     options_->itmOpt_Click(item);
 }
+
+void Form1::remoteKeyPress(int character) { keyboard_->Form_KeyPress(character); }
+void Form1::remoteKeyUp(int key, int shift) { keyboard_->Form_KeyUp(key, shift); }
+void Form1::LightOff() { presentation_->LightOff(); }
+void Form1::LightOn() { presentation_->LightOn(); }
+void Form1::toggleLight() { presentation_->toggleLight(); }
+void Form1::ShowRemotePopup(int index) { presentation_->ShowRemotePopup(index); }
+QWidget* Form1::documentationView() const { return ie5; }
 
 void Form1::showHistogramOf(int panelNumber)
 {

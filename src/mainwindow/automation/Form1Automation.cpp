@@ -7,7 +7,6 @@
 
 #include <QMenu>
 
-#include <QKeyEvent>
 
 void Form1::buildAutomation()
 {
@@ -46,10 +45,4 @@ void Form1::dropScriptOrMaskFile(Row& row, const QString& name)
         DrawMasks(transform);
         row.engine.runFOURN(0, 0);
     }
-}
-
-void Form1::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Escape) automation_->StopRequested = true;
-    QMainWindow::keyPressEvent(event);
 }

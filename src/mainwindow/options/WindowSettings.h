@@ -14,6 +14,8 @@ public:
     virtual void SaveRegistry() = 0;
     // Theme chosen from "GUI Colors" (0..4).
     virtual void itmOpt0_Click(int index) = 0;
+    // The current theme (0..4).
+    virtual int themeIndex() const = 0;
     // Documentation language chosen from "Tutorial" (0 English, 1 French).
     virtual void itmOpt1_Click(int index) = 0;
 };

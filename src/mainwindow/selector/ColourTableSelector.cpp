@@ -40,6 +40,11 @@ ColourTableSelector::ColourTableSelector(QWidget* lab, QWidget* sampleFrame, clC
     QObject::connect(btLUTView_, &PanelWidget::released, btLUTView_, [this] { btLUT_Click(); });
 }
 
+void ColourTableSelector::showSample(bool visible)
+{
+    btLUTView_->setVisible(visible);
+}
+
 void ColourTableSelector::buildFrame(QWidget* lab)
 {
     frLUT = new QWidget(lab);

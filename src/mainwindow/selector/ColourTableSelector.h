@@ -32,6 +32,8 @@ public:
     void pbLUT_MouseUp(float y);
     // The sample shows or hides the selector.
     void btLUT_Click();
+    // Shows or hides the sample itself.
+    void showSample(bool visible);
     void ShowLutSample(PictureSurface& picture, const ColourTable& table);
     // The stored scheme k, applied while the window loads.
     void ApplyStoredLut(int k);
