@@ -1,8 +1,8 @@
 // Runs every registered benchmark, then prints the ratios that the targets
-// name: one radius-drag move and one Alt move over a spectrum against the
-// transform alone (from the runs that take them in turns), and, as the last
-// line, "fourn/fftw ratio: R" for the 256 x 256 transform (from the medians
-// of their own runs).
+// name: one radius-drag move, one Alt move over a spectrum and one
+// arrow-key shift against the transform alone (from the runs that take them
+// in turns), and, as the last line, "fourn/fftw ratio: R" for the 256 x 256
+// transform (from the medians of their own runs).
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -65,6 +65,7 @@ int main(int argc, char** argv)
     };
     printCounter("drag move/fourn", "BM_drag_move_against_fourn");
     printCounter("profile move/fourn", "BM_profile_move_against_fourn");
+    printCounter("shift/fourn", "BM_shift_against_fourn");
     printRatio("fourn/fftw", "BM_fourn_256x256", "BM_fftw_256x256");
     return 0;
 }
