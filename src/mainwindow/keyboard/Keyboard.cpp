@@ -4,7 +4,6 @@
 #include "mainwindow/automation/WindowAutomation.h"
 #include "mainwindow/keyboard/KeyCodes.h"
 #include "platform/PanelWidget.h"
-#include "platform/PanelWidget.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
