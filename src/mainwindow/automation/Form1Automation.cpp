@@ -1,12 +1,11 @@
 // The window's scripts machinery under its given names, the files dropped
-// on a source panel that are scripts or masks, and Esc.
+// on a source panel that are scripts or masks.
 #include "mainwindow/Form1.h"
 
 #include "mainwindow/automation/WindowAutomation.h"
 #include "mainwindow/options/OptionsMenu.h"
 
 #include <QMenu>
-
 
 void Form1::buildAutomation()
 {

@@ -40,7 +40,8 @@ PresentationMode::~PresentationMode()
 void PresentationMode::LightOff()
 {
     if (window_.TabValue >= 2) {
-        // The documentation view stays lit; the window keeps its look.
+        // The documentation view stays lit, but for its bottom 3 pixels; the
+        // window keeps its look.
         const QWidget* view = window_.documentationView();
         DimHole = QRect(view->mapToGlobal(QPoint(0, 0)), QSize(view->width(), view->height() - 3));
     } else {
