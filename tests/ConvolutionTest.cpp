@@ -1,5 +1,6 @@
 #include "analysis/Convolution.h"
 #include "engine/FTArray.h"
+#include "engine/SpectrumPart.h"
 
 #include <gtest/gtest.h>
 
@@ -86,4 +87,41 @@ TEST(Convolution, EqualPartsTakeTheFirstCaseOfTheScaledQuotient)
     DeconvolveSpectra(A, B, C, false);
     EXPECT_FLOAT_EQ(C(0, 0, 0), (-1.0f * 4 + 2) / -6.0f);
     EXPECT_FLOAT_EQ(C(0, 0, 1), (4 - -1.0f * 2) / -6.0f);
+}
+
+// Products and quotients too large for a spectrum saturate at its limit,
+// keeping their sign; an infinity minus an infinity in Single precision is
+// taken exactly instead.
+TEST(Convolution, PartsBeyondTheSpectrumsRangeSaturate)
+{
+    struct Case {
+        float are, aim, bre, bim;
+        float re, im;
+    };
+    const Case products[] = {
+        {1e20f, 1e20f, 1e20f, 1e20f, 0.0f, SpectrumPartLimit},         // 1e40 - 1e40 and 2e40
+        {-1e20f, 0.0f, 1e20f, 0.0f, -SpectrumPartLimit, 0.0f},          // -1e40
+        {SpectrumPartLimit, 0.0f, 2.0f, 0.0f, SpectrumPartLimit, 0.0f},  // finite, beyond the limit
+        {3.0f, 4.0f, 1.0f, 2.0f, -5.0f, 10.0f},                          // an ordinary product, unchanged
+    };
+    for (const Case& c : products) {
+        FTArray A(1, 1), B(1, 1), C(1, 1);
+        A(0, 0, 0) = c.are;
+        A(0, 0, 1) = c.aim;
+        B(0, 0, 0) = c.bre;
+        B(0, 0, 1) = c.bim;
+        ConvolveSpectra(A, B, C);
+        EXPECT_EQ(C(0, 0, 0), c.re) << c.are << " " << c.bre;
+        EXPECT_EQ(C(0, 0, 1), c.im) << c.are << " " << c.bre;
+    }
+
+    // A quotient by a tiny divisor saturates, into either row.
+    for (bool row1 : {false, true}) {
+        FTArray A(1, 1), B(1, 1), C(1, 1);
+        A(0, 0, 0) = -1e30f;
+        B(0, 0, 0) = 1e-20f;
+        DeconvolveSpectra(A, B, C, row1);
+        EXPECT_EQ(C(0, 0, 0), -SpectrumPartLimit) << row1;
+        EXPECT_EQ(C(0, 0, 1), 0.0f) << row1;
+    }
 }

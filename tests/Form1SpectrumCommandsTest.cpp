@@ -2,6 +2,7 @@
 // them on both rows: status texts, compounding, the row without a transform
 // and repeatable randomising.
 #include "engine/FTArray.h"
+#include "engine/SpectrumPart.h"
 #include "engine/UniformRandom.h"
 #include "support/WindowFixture.h"
 
@@ -209,4 +210,25 @@ TEST_F(SpectrumCommands, DividingByAZeroSpectrumGivesZeroAndNothingNotANumber)
     }
     // An all-zero spectrum has nothing to draw: the panels keep their pictures.
     EXPECT_EQ(form->pb3().image(), reconstruction1);
+}
+
+// Convolving again and again saturates the spectrum at its limit: no
+// infinity enters it, no drawing fails, and the reconstruction is drawn.
+TEST_F(SpectrumCommands, RepeatedConvolutionSaturatesAndKeepsTheRowDrawn)
+{
+    fakes.prompts.messages.clear();
+    for (int k = 0; k < 8; ++k) {
+        SCOPED_TRACE(k);
+        form->mnuImg1a_Click(ImageItem::Convolution);
+        ASSERT_TRUE(fakes.prompts.messages.empty()) << fakes.prompts.texts().join('\n').toStdString();
+        EXPECT_EQ(status(), QStringLiteral("Convolution Performed"));
+    }
+    const FTArray result = spectrumOf(form->cImg1());
+    EXPECT_TRUE(allFinite(result));
+    EXPECT_EQ(result(0, 0, 0), SpectrumPartLimit);   // the zero frequency, held at the limit
+    const QImage reconstruction = form->pb3().image();
+    bool anyLight = false;
+    for (int y = 0; y < 256 && !anyLight; y += 3)
+        for (int x = 0; x < 256 && !anyLight; x += 3) anyLight = (reconstruction.pixel(x, y) & 0xFF) != 0;
+    EXPECT_TRUE(anyLight);
 }

@@ -3,9 +3,11 @@
 #include "support/TestRow.h"
 
 #include "engine/FTArray.h"
+#include "engine/SpectrumPart.h"
 
 #include <gtest/gtest.h>
 
+#include <cfloat>
 #include <cmath>
 
 namespace {
@@ -251,11 +253,10 @@ TEST(TransformPass, FiltersFollowTheDisplayMapEvenWhenNothingWasDrawn)
     EXPECT_NEAR(row.engine.recon()(5, 5).Re, -200.0f / 65536, 1e-4);
 }
 
-// A spectrum holding a value that is not a number (which no command of the
-// program makes) leaves levels that are not numbers either: the drawing
-// reports the error and the panel goes black rather than showing what the
-// failed drawing left.
-TEST(TransformPass, AReconstructionThatCannotBeDrawnReportsAndBlanksItsPanel)
+// A stored spectrum holds no infinity and no NaN: its parts are kept
+// within the limit, so both panels are always drawn, even from a spectrum
+// whose every part is at the limit.
+TEST(TransformPass, AStoredSpectrumStaysWithinItsLimitAndIsAlwaysDrawn)
 {
     TestRow row;
     row.paint([](int x, int y) { return (x * 3 + y) % 256; });
@@ -264,9 +265,25 @@ TEST(TransformPass, AReconstructionThatCannotBeDrawnReportsAndBlanksItsPanel)
     FTArray spectrum(256, 256);
     row.engine.GetFTArray(spectrum);
     spectrum(3, 5, 0) = std::nanf("");
+    spectrum(7, 1, 1) = INFINITY;
+    spectrum(0, 0, 0) = -INFINITY;
+    spectrum(10, 10, 0) = FLT_MAX;
     row.engine.SetFTArray(spectrum);
-    row.lastError.clear();
-    row.engine.runFOURN(0, 0);
-    EXPECT_EQ(row.lastError.rfind("Error in DrawFT: ", 0), 0u) << row.lastError;
-    for (auto [x, y] : {std::pair{0, 0}, {100, 37}, {255, 255}}) EXPECT_EQ(TestRow::pixelOf(row.reconstruction, x, y), 0u);
+    EXPECT_EQ(row.engine.spectrum().at(3, 5).Re, 0.0f);
+    EXPECT_EQ(row.engine.spectrum().at(7, 1).Im, SpectrumPartLimit);
+    EXPECT_EQ(row.engine.spectrum().at(0, 0).Re, -SpectrumPartLimit);
+    EXPECT_EQ(row.engine.spectrum().at(10, 10).Re, SpectrumPartLimit);
+    EXPECT_TRUE(row.lastError.empty()) << row.lastError;
+
+    FTArray atTheLimit(256, 256);
+    for (int i = 0; i < 256; ++i)
+        for (int j = 0; j < 256; ++j) {
+            atTheLimit(i, j, 0) = (i + j) % 2 ? SpectrumPartLimit : -SpectrumPartLimit;
+            atTheLimit(i, j, 1) = SpectrumPartLimit;
+        }
+    row.engine.SetFTArray(atTheLimit);
+    EXPECT_TRUE(row.lastError.empty()) << row.lastError;
+    const Reconstruction::Range range = row.engine.recon().range();
+    EXPECT_TRUE(std::isfinite(range.low) && std::isfinite(range.high));
+    EXPECT_LT(range.low, range.high);
 }

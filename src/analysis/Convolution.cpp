@@ -1,18 +1,31 @@
 #include "analysis/Convolution.h"
 
 #include "engine/FTArray.h"
+#include "engine/SpectrumPart.h"
 
 #include <cmath>
 #include <cstdint>
 
 namespace {
 
+// A quotient into the spectrum: a zero divisor (a NaN part) gives 0 there;
+// a quotient too large for the spectrum saturates at the limit, keeping
+// its sign.
 void store(FTArray& C, int i, int j, float re, float im)
 {
-    // A zero divisor must not put a NaN or an infinity into a spectrum.
-    if (!std::isfinite(re) || !std::isfinite(im)) re = im = 0.0f;
-    C(i, j, 0) = re;
-    C(i, j, 1) = im;
+    if (std::isnan(re) || std::isnan(im)) re = im = 0.0f;
+    C(i, j, 0) = saturatedSpectrumPart(re);
+    C(i, j, 1) = saturatedSpectrumPart(im);
+}
+
+// A part of a product as Single; where that leaves the spectrum's range
+// (an overflow, or an infinity minus an infinity), the part taken again in
+// double precision, where a product of two Singles cannot overflow, and
+// saturated at the limit. Repeated convolution thus ends with parts held at
+// +-SpectrumPartLimit, never with an infinity.
+float productPart(float single, double exact)
+{
+    return withinSpectrumLimit(single) ? single : saturatedSpectrumPart(exact);
 }
 
 } // namespace
@@ -22,8 +35,8 @@ void ConvolveSpectra(const FTArray& A, const FTArray& B, FTArray& C)
     for (int i = 0; i < C.nx(); ++i)
         for (int j = 0; j < C.ny(); ++j) {
             const float are = A(i, j, 0), aim = A(i, j, 1), bre = B(i, j, 0), bim = B(i, j, 1);
-            C(i, j, 0) = bre * are - bim * aim;
-            C(i, j, 1) = bre * aim + bim * are;
+            C(i, j, 0) = productPart(bre * are - bim * aim, double(bre) * are - double(bim) * aim);
+            C(i, j, 1) = productPart(bre * aim + bim * are, double(bre) * aim + double(bim) * are);
         }
 }
 

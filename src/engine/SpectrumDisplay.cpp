@@ -129,16 +129,13 @@ void clComplexImage::drawReconstruction(int W, int H)
 {
     if (Recon_.extent() < W || Recon_.extent() < H) throw std::out_of_range("Subscript out of range");
     if (SqrtFactor_ == 0) SqrtFactor_ = 1.0f;
-    // A reconstruction the size of its panel is drawn into the panel's
-    // pixels in place; anything else goes through a buffer.
-    const bool inPlace = ReconPanel_ && ReconPanel_->width() == W && ReconPanel_->height() == H;
-    if (!inPlace) drawBuffer_.resize(static_cast<size_t>(W) * H);   // every pixel is written below
-    uint32_t* pixels = inPlace ? ReconPanel_->pixelsInPlace() : drawBuffer_.data();
 
     // The range kept with the reconstruction is that of the part drawn:
     // the drawing covers every sample an inverse pass writes, and the
     // samples it does not cover are 0, which every range includes.
     float reMin = Recon_.range().low, reMax = Recon_.range().high;
+    // A range that is not finite cannot be drawn: the panel keeps its picture.
+    if (!std::isfinite(reMin) || !std::isfinite(reMax)) throw numeric::OverflowError();
     if (!(reMin < reMax)) {
         reMin = reMin - 0.01f;
         reMax = reMax + 0.01f;
@@ -146,14 +143,15 @@ void clComplexImage::drawReconstruction(int W, int H)
     // Every real part lies in [reMin, reMax], so the level is 0..255;
     // anything else (not a number) is a drawing error.
     const passkernels::GreyScale scale{reMin, double(reMax) - reMin, InvertFlags_[2]};
-    if (!kernelpaths::fastestKernels().pass.greyPixels(Recon_.columns(), Recon_.extent(), W, H, scale, pixels, W)) {
-        // The pixels written are undefined: the panel goes black.
-        if (inPlace) {
-            std::fill(pixels, pixels + static_cast<size_t>(W) * H, 0xFF000000u);
-            ReconPanel_->refresh();
-        }
+    // A reconstruction the size of its panel is drawn into the panel's
+    // pixels in place; anything else goes through a buffer. A spectrum
+    // within its limits (SpectrumPart.h) gives finite real parts, so with a
+    // finite range every level lies in 0..255 and the drawing succeeds.
+    const bool inPlace = ReconPanel_ && ReconPanel_->width() == W && ReconPanel_->height() == H;
+    if (!inPlace) drawBuffer_.resize(static_cast<size_t>(W) * H);   // every pixel is written below
+    uint32_t* pixels = inPlace ? ReconPanel_->pixelsInPlace() : drawBuffer_.data();
+    if (!kernelpaths::fastestKernels().pass.greyPixels(Recon_.columns(), Recon_.extent(), W, H, scale, pixels, W))
         throw numeric::OverflowError();
-    }
     showDrawing(ReconPanel_, inPlace);
     if (ReconPanel_) ReconPanel_->tag = "!";
 }

@@ -4,6 +4,7 @@
 
 #include "engine/ColourBytes.h"
 #include "engine/FTArray.h"
+#include "engine/SpectrumPart.h"
 #include "engine/UniformRandom.h"
 #include "platform/PictureSurface.h"
 
@@ -11,10 +12,11 @@
 
 namespace {
 
-// Magnitude as a Single; an exact zero counts as 1.
+// Magnitude as a Single, within the spectrum's limit (it becomes a part);
+// an exact zero counts as 1.
 float magnitudeOrOne(const ComplexValue& c)
 {
-    const float m = static_cast<float>(std::sqrt(double(c.Re) * c.Re + double(c.Im) * c.Im));
+    const float m = saturatedSpectrumPart(std::sqrt(double(c.Re) * c.Re + double(c.Im) * c.Im));
     return m == 0 ? 1.0f : m;
 }
 
@@ -128,6 +130,7 @@ void clComplexImage::GetFTArray(FTArray& out) const
 void clComplexImage::SetFTArray(const FTArray& in)
 {
     for (int i = 0; i < MinOf(DimX_, in.nx()); ++i)
-        for (int j = 0; j < MinOf(DimY_, in.ny()); ++j) Spectrum_.at(i, j) = ComplexValue{in(i, j, 0), in(i, j, 1)};
+        for (int j = 0; j < MinOf(DimY_, in.ny()); ++j)
+            Spectrum_.at(i, j) = ComplexValue{saturatedSpectrumPart(in(i, j, 0)), saturatedSpectrumPart(in(i, j, 1))};
     redrawChangedSpectrum();
 }

@@ -121,6 +121,7 @@ public:
     void RandomizePhases();
     void SwapPhases(const FTArray& other);
     void GetFTArray(FTArray& out) const;
+    // Stores a whole spectrum, each part saturated as SpectrumPart.h says.
     void SetFTArray(const FTArray& in);
 
     // Read-outs at the pointer position (x, y) of the spectrum panel. The
