@@ -218,7 +218,7 @@ TEST_F(Menus, CustomMasksDoNotRecomputeAndRemoveTheLowPassSurround)
 {
     Form1& w = *form;
     w.mnuFT2a_Click(SpectrumItem::LowPass);
-    ASSERT_EQ(w.pb5().pixel(2, 2), 0);   // the surround
+    ASSERT_EQ(w.pb5().shown().pixel(2, 2) & 0xFFFFFF, 0u);   // the surround
     const QImage lowPass = w.pb6().image().copy();
     const QString status = w.lbSTB[2]->text();
 

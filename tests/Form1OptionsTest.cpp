@@ -96,13 +96,13 @@ TEST_F(Options, EveryCommandEndsWithTheLowPassSurroundOfTheFilteredRowsOnly)
         SCOPED_TRACE(int(entry.item));
         if (entry.item == O::RecalculateAll) continue;   // recomputes from the sources, checked below
         w.itmOpt_Click(entry.item);
-        EXPECT_EQ(w.pb5().pixel(3, 3), 0);
+        EXPECT_EQ(w.pb5().shown().pixel(3, 3) & 0xFFFFFF, 0u);
         EXPECT_NE(w.pb5().shown(), w.pb5().image());
         EXPECT_EQ(w.pb5().shown().pixel(128, 128), w.pb5().image().pixel(128, 128));
         EXPECT_EQ(w.pb2().shown(), w.pb2().image());
         EXPECT_EQ(w.mem.tag, "low");
     }
     w.itmOpt_Click(O::RecalculateAll);
-    EXPECT_EQ(w.pb5().pixel(3, 3), 0);
+    EXPECT_EQ(w.pb5().shown().pixel(3, 3) & 0xFFFFFF, 0u);
     EXPECT_EQ(w.pb2().shown(), w.pb2().image());
 }

@@ -69,11 +69,11 @@ TEST_F(SpectrumMouse, LowPassDragDrawsTheSurroundOnScreenAndTheReconstructionFol
     EXPECT_NE(w.pb3().image(), reconstruction);   // followed during the drag
     // The surround: the kept disc runs over pixels 99 ... 157 through the centre.
     for (int x : {99, 128, 157}) EXPECT_EQ(w.pb2().shown().pixel(x, 128), stored.pixel(x, 128)) << x;
-    for (int x : {0, 98, 158, 255}) EXPECT_EQ(w.pb2().pixel(x, 128), 0) << x;
+    for (int x : {0, 98, 158, 255}) EXPECT_EQ(colourAt(w.pb2().shown(), x, 128), 0) << x;
     // Off the axes the disc is the circle of radius 29.5 about pixel 128:
     // 20^2 + 21^2 = 841 lies inside, 21^2 + 21^2 = 882 outside.
     EXPECT_EQ(w.pb2().shown().pixel(148, 149), stored.pixel(148, 149));
-    EXPECT_EQ(w.pb2().pixel(149, 149), 0);
+    EXPECT_EQ(colourAt(w.pb2().shown(), 149, 149), 0);
     ASSERT_NE(stored.pixel(149, 149) & 0xFFFFFF, 0u);
     for (int x : {0, 98, 158}) ASSERT_NE(stored.pixel(x, 128) & 0xFFFFFF, 0u) << x;
     EXPECT_EQ(w.pb2().image(), stored);   // the stored spectrum is untouched
@@ -82,11 +82,11 @@ TEST_F(SpectrumMouse, LowPassDragDrawsTheSurroundOnScreenAndTheReconstructionFol
     move(2, 128, 138);
     EXPECT_EQ(w.cImg1().FilterRadius, 10.0f);
     EXPECT_NE(w.pb3().image(), reconstruction);
-    EXPECT_EQ(w.pb2().pixel(128, 140), 0);
+    EXPECT_EQ(colourAt(w.pb2().shown(), 128, 140), 0);
 
     release(2, 128, 138);
     EXPECT_TRUE(w.mem.tag.empty());
-    EXPECT_EQ(w.pb2().pixel(128, 140), 0);   // the surround stays on screen
+    EXPECT_EQ(colourAt(w.pb2().shown(), 128, 140), 0);   // the surround stays on screen
     reconstruction = w.pb3().image().copy();
     w.cImg1().runFOURN(0, 0);
     EXPECT_EQ(w.pb3().image(), reconstruction);
@@ -109,7 +109,7 @@ TEST_F(SpectrumMouse, WithoutAutoCalculateTheReconstructionWaitsForTheRelease)
     press(5, 150, 128);
     move(5, 168, 128);
     EXPECT_EQ(w.cImg2().FilterRadius, 40.0f);
-    EXPECT_EQ(w.pb5().pixel(170, 128), 0);   // the surround follows anyway
+    EXPECT_EQ(colourAt(w.pb5().shown(), 170, 128), 0);   // the surround follows anyway
     EXPECT_EQ(w.pb6().image(), before);
     release(5, 168, 128);
     EXPECT_NE(w.pb6().image(), before);

@@ -4,20 +4,32 @@
 
 #include <vector>
 
+namespace {
+
+// The colour value (red in the low byte) that the screen shows at (x, y).
+int32_t shownColour(const PictureSurface& s, int x, int y)
+{
+    const QRgb rgb = s.shown().pixel(x, y);
+    return qRed(rgb) | (qGreen(rgb) << 8) | (qBlue(rgb) << 16);
+}
+
+} // namespace
+
 TEST(PictureSurface, TemporaryDrawingsLieOverTheImageUntilCleared)
 {
     PictureSurface s;
     s.setBackColor(0x000080);   // dark red as a colour value
-    EXPECT_EQ(s.pixel(10, 10), 0x000080);
+    EXPECT_EQ(shownColour(s, 10, 10), 0x000080);
     s.setPersistentDrawing(false);
     s.drawLine(0, 10, 50, 10, 0xFF0000);   // blue
-    EXPECT_EQ(s.pixel(10, 10), 0xFF0000);
+    EXPECT_EQ(shownColour(s, 10, 10), 0xFF0000);
     EXPECT_EQ(s.image().pixel(10, 10) & 0xFFFFFF, 0x800000u);   // the image is untouched
+    EXPECT_EQ(s.pixel(10, 10), 0x000080);   // and the single-pixel read takes the image
     s.clear();
-    EXPECT_EQ(s.pixel(10, 10), 0x000080);
+    EXPECT_EQ(shownColour(s, 10, 10), 0x000080);
     s.drawLine(0, 10, 50, 10, 0xFF0000);
     s.setPersistentDrawing(true);   // switching back discards the layer
-    EXPECT_EQ(s.pixel(10, 10), 0x000080);
+    EXPECT_EQ(shownColour(s, 10, 10), 0x000080);
 }
 
 TEST(PictureSurface, PersistentDrawingAndClearingBackToThePicture)
@@ -69,9 +81,9 @@ TEST(PictureSurface, ACoverKeepsOneSpanOfEachRowOnScreenOnly)
     s.coverOutsideSpans({{2, 5}, {6, 6}}, 0xFF0000);
     const std::vector<int32_t> row0 = {0xFF0000, 0xFF0000, 0x0000FF, 0x0000FF, 0x0000FF, 0xFF0000, 0xFF0000, 0xFF0000};
     for (int x = 0; x < 8; ++x) {
-        EXPECT_EQ(s.pixel(x, 0), row0[x]) << x;
-        EXPECT_EQ(s.pixel(x, 1), 0xFF0000) << x;
-        EXPECT_EQ(s.pixel(x, 2), 0xFF0000) << x;
+        EXPECT_EQ(shownColour(s, x, 0), row0[x]) << x;
+        EXPECT_EQ(shownColour(s, x, 1), 0xFF0000) << x;
+        EXPECT_EQ(shownColour(s, x, 2), 0xFF0000) << x;
     }
     EXPECT_EQ(s.image().pixel(0, 0) & 0xFFFFFF, 0xFF0000u);   // the image is untouched
     EXPECT_FALSE(s.persistentDrawing());
@@ -81,13 +93,13 @@ TEST(PictureSurface, ACoverKeepsOneSpanOfEachRowOnScreenOnly)
     s.setPersistentDrawing(true);
     s.setBackColor(0x00FF00);
     s.coverOutsideSpans({{-3, 1}, {7, 20}, {0, 8}}, 0);
-    EXPECT_EQ(s.pixel(0, 0), 0x00FF00);
-    EXPECT_EQ(s.pixel(1, 0), 0);
-    EXPECT_EQ(s.pixel(6, 1), 0);
-    EXPECT_EQ(s.pixel(7, 1), 0x00FF00);
-    EXPECT_EQ(s.pixel(3, 2), 0x00FF00);
+    EXPECT_EQ(shownColour(s, 0, 0), 0x00FF00);
+    EXPECT_EQ(shownColour(s, 1, 0), 0);
+    EXPECT_EQ(shownColour(s, 6, 1), 0);
+    EXPECT_EQ(shownColour(s, 7, 1), 0x00FF00);
+    EXPECT_EQ(shownColour(s, 3, 2), 0x00FF00);
     s.clear();
-    EXPECT_EQ(s.pixel(1, 0), 0x00FF00);
+    EXPECT_EQ(shownColour(s, 1, 0), 0x00FF00);
 }
 
 // A refresh repaints what changed on screen since the last one: a cover
@@ -111,9 +123,9 @@ TEST(PictureSurface, RefreshRepaintsWhatChangedSinceTheLastOne)
     EXPECT_EQ(refreshed(), whole);   // from the image alone: all outside the spans changed
     s.coverOutsideSpans({{4, 12}, {3, 12}, {4, 13}, {4, 12}}, 0);
     EXPECT_EQ(refreshed(), QRect(3, 1, 10, 2));
-    EXPECT_EQ(s.pixel(3, 1), 0x123456);
-    EXPECT_EQ(s.pixel(12, 2), 0x123456);
-    EXPECT_EQ(s.pixel(12, 1), 0);
+    EXPECT_EQ(shownColour(s, 3, 1), 0x123456);
+    EXPECT_EQ(shownColour(s, 12, 2), 0x123456);
+    EXPECT_EQ(shownColour(s, 12, 1), 0);
     s.coverOutsideSpans({{4, 12}, {3, 12}, {4, 13}, {4, 12}}, 0);
     repainted.clear();
     s.refresh();
@@ -123,9 +135,9 @@ TEST(PictureSurface, RefreshRepaintsWhatChangedSinceTheLastOne)
     s.coverOutsideSpans({{4, 12}, {3, 12}, {4, 13}, {5, 12}}, 0);
     s.coverOutsideSpans({{4, 12}, {3, 12}, {4, 13}, {5, 11}}, 0);
     EXPECT_EQ(refreshed(), QRect(4, 3, 8, 1));
-    EXPECT_EQ(s.pixel(4, 3), 0);
-    EXPECT_EQ(s.pixel(5, 3), 0x123456);
-    EXPECT_EQ(s.pixel(11, 3), 0);
+    EXPECT_EQ(shownColour(s, 4, 3), 0);
+    EXPECT_EQ(shownColour(s, 5, 3), 0x123456);
+    EXPECT_EQ(shownColour(s, 11, 3), 0);
     // Clearing shows the image alone again.
     s.clear();
     s.coverOutsideSpans({{0, 16}, {3, 12}, {4, 13}, {4, 11}}, 0);
@@ -136,7 +148,7 @@ TEST(PictureSurface, RefreshRepaintsWhatChangedSinceTheLastOne)
     EXPECT_EQ(refreshed(), whole);
     s.coverOutsideSpans({{0, 16}, {3, 12}, {4, 13}, {4, 11}}, 0);
     EXPECT_EQ(refreshed(), whole);
-    EXPECT_EQ(s.pixel(1, 0), 0x123456);   // the line went with the layer
+    EXPECT_EQ(shownColour(s, 1, 0), 0x123456);   // the line went with the layer
     s.coverOutsideSpans({{0, 16}, {3, 12}, {4, 13}, {4, 11}}, 0xFF);
     EXPECT_EQ(refreshed(), whole);
 }

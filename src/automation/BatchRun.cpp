@@ -91,9 +91,9 @@ void BatchRun::processImage(const QString& path, int number, int count)
     QImage composite(3 * outer - 2, outer, QImage::Format_RGB32);
     composite.fill(Qt::black);
     QPainter painter(&composite);
-    painter.drawImage(1, 1, source.shown());
-    painter.drawImage(258, 1, spectrum.shown());
-    painter.drawImage(515, 1, relief.shown());
+    painter.drawImage(1, 1, source.image());
+    painter.drawImage(258, 1, spectrum.image());
+    painter.drawImage(515, 1, relief.image());
     painter.end();
     writePictureSafely(composite, path + QStringLiteral("_batch3.bmp"), "BMP");
 }

@@ -25,7 +25,7 @@ void writeFile(const QString& path, const QByteArray& bytes)
 
 void writeBitmap(const PictureSurface& panel, const QString& path)
 {
-    if (!writePictureSafely(panel.shown(), path, "BMP"))
+    if (!writePictureSafely(panel.image(), path, "BMP"))
         throw std::runtime_error("cannot write " + path.toStdString());
 }
 

@@ -112,7 +112,7 @@ int runProfile(CommandLine& line)
     const ProfilePlot& plot = form.readouts().plot();
     for (float value : plot.profile()) printValue(value);
     printValue(plot.maxValue());
-    if (!out.isEmpty() && !savePicture(form.pb3().shown(), out)) {
+    if (!out.isEmpty() && !savePicture(form.pb3().image(), out)) {
         std::fprintf(stderr, "orbisk-cli: cannot write %s\n", qPrintable(out));
         return 1;
     }

@@ -89,7 +89,7 @@ int runRender(CommandLine& line)
     int code = 0;
     for (const auto& p : panels) {
         const QString path = QDir(out).filePath(QStringLiteral("%1.%2").arg(QLatin1String(p.name), format));
-        if (writePictureSafely(p.panel.shown(), path, fileFormat.constData())) std::printf("%s\n", qPrintable(path));
+        if (writePictureSafely(p.panel.image(), path, fileFormat.constData())) std::printf("%s\n", qPrintable(path));
         else code = 1;   // the lost file is named on the way out
     }
     return code;

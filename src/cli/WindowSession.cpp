@@ -27,7 +27,7 @@ QStringList WindowSession::savePanels(const QString& folder, QString& error)
     QStringList written;
     for (int n = 1; n <= 6; ++n) {
         const QString path = QDir(folder).filePath(QStringLiteral("pb%1.bmp").arg(n));
-        if (writePictureSafely(form_->panel(n).shown(), path, "BMP")) written.append(path);
+        if (writePictureSafely(form_->panel(n).image(), path, "BMP")) written.append(path);
     }
     return written;
 }

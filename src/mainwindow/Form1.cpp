@@ -17,6 +17,7 @@
 #include "mainwindow/options/WindowSettings.h"
 #include "mainwindow/overlay/PresentationMode.h"
 #include "mainwindow/readouts/PointerReadouts.h"
+#include "mainwindow/tools/FilterTools.h"
 #include "platform/PanelWidget.h"
 #include "platform/Prompts.h"
 #include "shell/AppInfo.h"
@@ -66,7 +67,12 @@ Form1::Form1(Services services, AppPaths paths, QString commandLine, QWidget* pa
     buildAutomation();
 
     EngineCallbacks callbacks;
-    callbacks.drawMasks = [this](int row) { DrawMasks(row); };
+    // After every drawing: the mask outlines, and the low-pass surround that
+    // a new spectrum picture has replaced.
+    callbacks.drawMasks = [this](int row) {
+        DrawMasks(row);
+        for (Row& each : rows_) keepLowPassSurround(each);
+    };
     callbacks.colourDepthMessage = [this] {
         this->services.prompts.messageBox(QStringLiteral("Screen must be set to 32-bit True Color!"),
                                           QStringLiteral("System Requirement"), PromptIcon::Critical);

@@ -37,6 +37,7 @@ void Form1::selectFilter(Row& row, int kind)
         circle.visible = true;
         circle.filled = true;
         row.engine.SetFilterRad(20);
+        row.placeFilterCircle(20);   // the disc shows the radius, not the last drag's
         break;
     default: circle.visible = false; break;
     }

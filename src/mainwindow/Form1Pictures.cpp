@@ -114,7 +114,7 @@ void Form1::PastePanelImage(int panelNumber)
 void Form1::CopyPanelImage(int panelNumber)
 {
     services.clipboard.clear();
-    if (panelNumber >= 1 && panelNumber <= 6) services.clipboard.setPicture(panel(panelNumber).shown());
+    if (panelNumber >= 1 && panelNumber <= 6) services.clipboard.setPicture(panel(panelNumber).image());
     services.prompts.beep();
 }
 
@@ -134,7 +134,7 @@ void Form1::SavePanelImage(int panelNumber, QString path)
             if (path.isEmpty()) return;
         }
         if (panelNumber < 1 || panelNumber > 6) return;
-        writeBitmap(panel(panelNumber).shown(), path);
+        writeBitmap(panel(panelNumber).image(), path);
     } catch (const std::exception&) {
     }
 }

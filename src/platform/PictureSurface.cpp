@@ -230,7 +230,7 @@ void PictureSurface::coverOutsideSpans(const RowSpans& kept, int32_t colour)
 
 int32_t PictureSurface::pixel(int x, int y) const
 {
-    const QImage& img = shown();
+    const QImage& img = image_;
     if (x < 0 || y < 0 || x >= img.width() || y >= img.height()) return -1;
     const QRgb rgb = img.pixel(x, y);
     return qRed(rgb) | (qGreen(rgb) << 8) | (qBlue(rgb) << 16);

@@ -40,7 +40,11 @@ public:
     // The persistent image (QImage::Format_RGB32: blue in bits 0-7).
     const QImage& image() const { return image_; }
     // What the screen shows: the image with the temporary drawings over it.
+    // Only the widget paints this; everything that reads a panel's picture
+    // (saving, copying, read-outs, histograms) takes image(), so that screen
+    // drawings such as the low-pass surround never reach a file.
     const QImage& shown() const { return temporary_ ? screen_ : image_; }
+    bool showsTemporaryDrawings() const { return temporary_; }
 
     // With persistent drawing on, drawing goes into the image; with it off,
     // into the temporary layer, which clear() erases. Switching it on again
@@ -93,7 +97,7 @@ public:
     // columns whose spans changed.
     void coverOutsideSpans(const RowSpans& kept, int32_t colour);
 
-    // Colour value of the shown pixel (red in bits 0-7), -1 outside.
+    // Colour value of the image's pixel (red in bits 0-7), -1 outside.
     int32_t pixel(int x, int y) const;
 
     // Block transfer of the persistent image, row by row from the top, as

@@ -76,10 +76,16 @@ void Row::clearTags()
 
 void Row::setFilterRadius(float r)
 {
+    engine.SetFilterRad(placeFilterCircle(r) / 2);
+}
+
+float Row::placeFilterCircle(float r)
+{
     float width = r + r;
     if (numeric::toInteger(width) % 2 == 0) width += 1;
     const float left = 255.0f / 2 - r;
-    filterCircle().bounds = QRectF(left, left, width, width);
-    views[Spectrum]->update();
-    engine.SetFilterRad(width / 2);
+    OverlayCircle& circle = filterCircle();
+    circle.bounds = QRectF(left, left, width, width);
+    if (circle.visible) views[Spectrum]->update();
+    return width;
 }

@@ -54,6 +54,9 @@ public:
     void clearTags();
     // Places the filter circle for radius r and gives the engine its radius.
     void setFilterRadius(float r);
+    // Places the filter circle for radius r: an odd width of about 2r,
+    // centred on 127.5. Returns the width.
+    float placeFilterCircle(float r);
 
     const int number;   // 1 or 2
     clComplexImage engine;

@@ -4,6 +4,7 @@
 #include "mainwindow/Cursors.h"
 #include "mainwindow/rows/Row.h"
 #include "mainwindow/tools/FilterToolHost.h"
+#include "mainwindow/tools/LowPassSurround.h"
 #include "platform/PanelWidget.h"
 
 #include <algorithm>
@@ -27,12 +28,7 @@ void RadiusDragTool::move(QPointF pixel)
     const float cx = static_cast<float>(numeric::toInteger(spectrum.width() / 2.0));
     const float cy = static_cast<float>(numeric::toInteger(spectrum.height() / 2.0));
     const float d = std::sqrt((x - cx) * (x - cx) + (y - cy) * (y - cy));
-    float width = d + d;
-    if (numeric::toInteger(width) % 2 == 0) width += 1;
-    const float left = 255.0f / 2 - d;
-    OverlayCircle& circle = row_.filterCircle();
-    circle.bounds = QRectF(left, left, width, width);
-    if (circle.visible) row_.view(Row::Spectrum)->update();
+    row_.placeFilterCircle(d);
     engine.SetFilterRad(d);
     if (engine.FilterLowPass) host_.drawLowPassSurround(row_);
     if (host_.autoCalculate()) engine.runFOURN(0, 0);
@@ -128,4 +124,11 @@ void drawMaskOutlines(Row& row)
         spectrum.drawRectangle(rect[0], rect[1], rect[2], rect[3], MaskOutlineBlue);
     }
     spectrum.refresh();
+}
+
+void keepLowPassSurround(Row& row)
+{
+    PictureSurface& spectrum = row.surface(Row::Spectrum);
+    if (row.engine.FilterLowPass && !spectrum.showsTemporaryDrawings())
+        drawLowPassSurround(spectrum, row.engine.FilterRadius);
 }

@@ -53,3 +53,6 @@ std::unique_ptr<PanelTool> filterToolFor(Row& row, FilterToolHost& host);
 
 // The outlines of a row's masks on its spectrum panel.
 void drawMaskOutlines(Row& row);
+// The low-pass surround drawn again over a row's spectrum when a drawing of
+// the spectrum has replaced it while the low-pass filter stays on.
+void keepLowPassSurround(Row& row);
