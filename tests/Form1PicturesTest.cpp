@@ -151,7 +151,8 @@ TEST_F(Pictures, LoadingByDialogStartsInTheImageFolderAndCancellingChangesNothin
     EXPECT_TRUE(fakes.prompts.messages.empty());
 }
 
-TEST_F(Pictures, AFileThatCannotBeReadLeavesTheRowAsItWasWithoutAMessage)
+// Each failure says which file and why, by load and by drop alike.
+TEST_F(Pictures, AFileThatCannotBeReadSaysSoAndLeavesTheRowAsItWas)
 {
     const QString text = home.filePath(QStringLiteral("notes.jpg"));
     writeBytes(text, "these are words, not a picture");
@@ -169,12 +170,25 @@ TEST_F(Pictures, AFileThatCannotBeReadLeavesTheRowAsItWasWithoutAMessage)
     const RowState before = row(1);
     for (const QString& path : {text, truncated, enormous, empty, home.filePath(QStringLiteral("missing.jpg")),
                                 home.path()}) {
+        SCOPED_TRACE(path.toStdString());
+        const QString said = QStringLiteral("Error: ") + QDir::toNativeSeparators(path) + QStringLiteral(": ") +
+                             readPictureFile(path).error;
+        fakes.prompts.messages.clear();
         form->LoadPanelImage(1, path);
-        EXPECT_EQ(row(1), before) << path.toStdString();
+        EXPECT_EQ(row(1), before);
+        ASSERT_EQ(fakes.prompts.messages.size(), 1u);
+        EXPECT_EQ(fakes.prompts.messages[0].text, said);
+
+        fakes.prompts.messages.clear();
         dropFiles(form->panelView(1), {path});
-        EXPECT_EQ(row(1), before) << path.toStdString();
+        EXPECT_EQ(row(1), before);
+        if (path == home.path()) {   // not named as a picture: not taken
+            EXPECT_TRUE(fakes.prompts.messages.empty());
+            continue;
+        }
+        ASSERT_EQ(fakes.prompts.messages.size(), 1u);
+        EXPECT_EQ(fakes.prompts.messages[0].text, said);
     }
-    EXPECT_TRUE(fakes.prompts.messages.empty());
 }
 
 TEST_F(Pictures, AFileOfAnotherFormatUnderAPictureNameLoadsByItsContent)
@@ -376,4 +390,21 @@ TEST_F(Pictures, DropsLoadTheFirstPictureFileAndKeepTheMasks)
 
     dropFiles(w.panelView(1), {jpeg});
     EXPECT_EQ(w.cImg1().FileName, jpeg.toStdString());
+}
+
+// A script's picture that cannot be read is named with its reason, and the
+// row keeps its file and its picture.
+TEST_F(Pictures, AScriptPictureThatCannotBeReadSaysSoAndKeepsTheRow)
+{
+    const QString text = home.filePath(QStringLiteral("bad.jpg"));
+    writeBytes(text, "these are words, not a picture");
+    const QString script = home.filePath(QStringLiteral("bad.ftscr"));
+    writeBytes(script, ("LOAD1 " + text + "\r\n").toLocal8Bit());
+    const RowState before = row(1);
+    fakes.prompts.messages.clear();
+    form->ReadScript(script);
+    ASSERT_EQ(fakes.prompts.messages.size(), 1u);
+    EXPECT_EQ(fakes.prompts.messages[0].text, QStringLiteral("Error in Read Script: [LOAD1]") + text +
+                                                  QStringLiteral(": ") + readPictureFile(text).error);
+    EXPECT_EQ(row(1), before);
 }

@@ -58,10 +58,11 @@ bool clComplexImage::GetInvert(int panel) const
 
 void clComplexImage::LoadImageFile(const std::string& fileName)
 {
-    FileName = fileName;
-    FileTitle = titleOf(fileName);
+    // A file that cannot be read leaves the row's file and picture as they were.
     const PictureFileResult file = readPictureFile(QString::fromStdString(fileName));
     if (!file.ok()) throw std::runtime_error(fileName + ": " + file.error.toStdString());
+    FileName = fileName;
+    FileTitle = titleOf(fileName);
     if (ImagePanel_) {
         ImagePanel_->setPicture(file.picture);
         ImagePanel_->refresh();

@@ -1,7 +1,7 @@
 // Pictures in and out of a row: loading by dialog, path or drop, reloading,
 // pasting, copying and saving. Every way in squeezes the picture onto the
 // row's source panel and recomputes the row; a file that cannot be read
-// leaves the row as it was.
+// says so, naming the file and the reason, and leaves the row as it was.
 #include "mainwindow/Form1.h"
 
 #include "platform/Clipboard.h"
@@ -27,8 +27,14 @@ bool writeBitmap(const QImage& picture, const QString& path)
 
 bool Form1::paintIntoRow(Row& row, const QString& path)
 {
+    if (path.isEmpty()) return false;   // a cancelled dialog, or no file yet
     const PictureFileResult file = readPictureFile(path);
-    if (!file.ok()) return false;
+    if (!file.ok()) {
+        services.prompts.messageBox(QStringLiteral("Error: ") + QDir::toNativeSeparators(path) + QStringLiteral(": ") +
+                                        file.error,
+                                    AppTitle, PromptIcon::Exclamation);
+        return false;
+    }
     PictureSurface& source = row.surface(Row::Source);
     const RasterMode mode = source.rasterMode();
     source.setRasterMode(RasterMode::Copy);
