@@ -214,27 +214,28 @@ TEST_F(Menus, LeavingCustomMasksForLowPassRedrawsTheSpectrumAndRecomputes)
               (std::set{SpectrumItem::NoFilter, SpectrumItem::SqrtScale}));
 }
 
-TEST_F(Menus, CustomMasksDoNotRecomputeAndRemoveTheLowPassSurround)
+// Custom masks start with none: the row shows the unfiltered
+// reconstruction and the custom filter's status at once, whatever filter
+// came before.
+TEST_F(Menus, CustomMasksRecomputeTheRowAndRemoveTheLowPassSurround)
 {
     Form1& w = *form;
-    w.mnuFT2a_Click(SpectrumItem::LowPass);
-    ASSERT_EQ(w.pb5().shown().pixel(2, 2) & 0xFFFFFF, 0u);   // the surround
-    const QImage lowPass = w.pb6().image().copy();
-    const QString status = w.lbSTB[2]->text();
+    const QImage unfiltered = w.pb6().image().copy();
+    for (SpectrumItem before : {SpectrumItem::HighPass, SpectrumItem::LowPass}) {
+        SCOPED_TRACE(static_cast<int>(before));
+        w.mnuFT2a_Click(before);
+        ASSERT_NE(w.pb6().image(), unfiltered);
 
-    w.mnuFT2a_Click(SpectrumItem::CustomMasks);
-    EXPECT_TRUE(w.cImg2().FilterCustom);
-    EXPECT_EQ(indexesWhere(w.mnuFT2a(), &QAction::isChecked),
-              (std::set{SpectrumItem::CustomMasks, SpectrumItem::SqrtScale}));
-    EXPECT_EQ(w.pb6().image(), lowPass);
-    EXPECT_EQ(w.lbSTB[2]->text(), status);
-    EXPECT_EQ(w.pb5().shown(), w.pb5().image());   // surround gone, spectrum shown
-    EXPECT_TRUE(w.pb5().persistentDrawing());
-
-    // "No Filter" recomputes the unfiltered reconstruction.
-    w.mnuFT2a_Click(SpectrumItem::NoFilter);
-    EXPECT_FALSE(w.cImg2().FilterOn);
-    EXPECT_NE(w.pb6().image(), lowPass);
+        w.mnuFT2a_Click(SpectrumItem::CustomMasks);
+        EXPECT_TRUE(w.cImg2().FilterCustom);
+        EXPECT_EQ(indexesWhere(w.mnuFT2a(), &QAction::isChecked),
+                  (std::set{SpectrumItem::CustomMasks, SpectrumItem::SqrtScale}));
+        EXPECT_EQ(w.pb6().image(), unfiltered);
+        EXPECT_EQ(w.lbSTB[2]->text(), QStringLiteral(" (Custom filter)"));
+        EXPECT_EQ(w.pb5().shown(), w.pb5().image());   // no surround, the spectrum shown
+        EXPECT_TRUE(w.pb5().persistentDrawing());
+        EXPECT_FALSE(w.shp1(1).visible);
+    }
 }
 
 TEST_F(Menus, ScaleMarksAlwaysShowExactlyTheCurrentScale)

@@ -75,6 +75,7 @@ void BatchRun::processImage(const QString& path, int number, int count)
     if (picture.ok())
         source.drawScaled(squeezePicture(picture.picture, source.width(), source.height()),
                           QRectF(0, 0, source.width(), source.height()));
+    source.refresh();   // the pictures are seen going by
     engine.FileName = path.toStdString();
     engine.MaskCount = 0;
     host_.ClearRowTags(1);

@@ -90,6 +90,12 @@ void ScriptInterpreter::ReadScript(const QString& path)
         finalStage(inversions, pending);
     } catch (const std::exception& e) {
         showScriptError(keyword, e.what());
+        // What the script changed before the error is computed, so that no
+        // row shows a new source beside an old spectrum.
+        try {
+            computeRows(inversions);
+        } catch (const std::exception&) {
+        }
     }
 }
 
@@ -108,6 +114,19 @@ std::optional<ScriptInterpreter::Pending> ScriptInterpreter::pendingOf(const QSt
 void ScriptInterpreter::finalStage(const std::array<std::array<bool, 4>, 2>& inversions,
                                    const std::array<bool, PendingCount>& pending)
 {
+    computeRows(inversions);
+    if (pending[RandomPhases]) host_.runOptionsItem(OptionsItem::RandomizePhases);
+    if (pending[RandomMagnitudes]) host_.runOptionsItem(OptionsItem::RandomizeMagnitudes);
+    if (pending[Convolve1]) host_.DoConvolution(1);
+    if (pending[Convolve2]) host_.DoConvolution(4);
+    if (pending[Deconvolve1]) host_.DoDeconvolution(1);
+    if (pending[Deconvolve2]) host_.DoDeconvolution(4);
+    // Closing last, so that no operation acts on a closed window.
+    if (pending[Exit]) host_.closeWindow();
+}
+
+void ScriptInterpreter::computeRows(const std::array<std::array<bool, 4>, 2>& inversions)
+{
     for (int row = 0; row < 2; ++row) {
         const int source = row == 0 ? 1 : 4;
         clComplexImage& engine = host_.engineOfPanel(source);
@@ -117,14 +136,6 @@ void ScriptInterpreter::finalStage(const std::array<std::array<bool, 4>, 2>& inv
         for (int k = 1; k <= 3; ++k)
             if (inversions[row][k]) InvertPanel(source, k);
     }
-    if (pending[RandomPhases]) host_.runOptionsItem(OptionsItem::RandomizePhases);
-    if (pending[RandomMagnitudes]) host_.runOptionsItem(OptionsItem::RandomizeMagnitudes);
-    if (pending[Convolve1]) host_.DoConvolution(1);
-    if (pending[Convolve2]) host_.DoConvolution(4);
-    if (pending[Deconvolve1]) host_.DoDeconvolution(1);
-    if (pending[Deconvolve2]) host_.DoDeconvolution(4);
-    // Closing last, so that no operation acts on a closed window.
-    if (pending[Exit]) host_.closeWindow();
 }
 
 void ScriptInterpreter::ResetOperations()

@@ -35,6 +35,8 @@ private:
     QString resolved(const QString& path, const QString& folder) const;
     void showScriptError(const QString& keyword, const char* description);
     void finalStage(const std::array<std::array<bool, 4>, 2>& inversions, const std::array<bool, PendingCount>& pending);
+    // Every row with a file computed from its source, then inverted as asked.
+    void computeRows(const std::array<std::array<bool, 4>, 2>& inversions);
 
     AutomationHost& host_;
 };

@@ -44,6 +44,8 @@ void Form1::SetPanelInvert(int panelNumber, bool on)
             engine.SetInvert(0, on);
             panel(panelNumber).invertColours();
             panel(panelNumber).refresh();
+            // The spectrum and the reconstruction follow the inverted source.
+            engine.runFOURN(1, 0);
             break;
         case 1:
             engine.SetInvert(1, on);

@@ -70,7 +70,10 @@ void Form1::spectrumMenuClicked(Row& row, SpectrumItem item)
     default: break;   // "Export Data" comes with the data export
     }
 
-    if (item == SpectrumItem::NoFilter || item == SpectrumItem::LowPass || item == SpectrumItem::HighPass)
+    // Every filter choice recomputes, so that the reconstruction and the
+    // status line follow the filter (custom masks start with none).
+    if (item == SpectrumItem::NoFilter || item == SpectrumItem::LowPass || item == SpectrumItem::HighPass ||
+        item == SpectrumItem::CustomMasks)
         engine.runFOURN(0, 0);
     UpdateIntensityCaptions();
 }
