@@ -141,12 +141,12 @@ void clComplexImage::drawReconstruction(int W, int H)
         reMax = reMax + 0.01f;
     }
     // Every real part lies in [reMin, reMax], so the level is 0..255;
-    // anything else (not a number) is a drawing error.
+    // anything else (not a number) is a drawing error. A spectrum within its
+    // limits (SpectrumPart.h) gives finite real parts, so once the range is
+    // finite the drawing succeeds.
     const passkernels::GreyScale scale{reMin, double(reMax) - reMin, InvertFlags_[2]};
     // A reconstruction the size of its panel is drawn into the panel's
-    // pixels in place; anything else goes through a buffer. A spectrum
-    // within its limits (SpectrumPart.h) gives finite real parts, so with a
-    // finite range every level lies in 0..255 and the drawing succeeds.
+    // pixels in place; anything else goes through a buffer.
     const bool inPlace = ReconPanel_ && ReconPanel_->width() == W && ReconPanel_->height() == H;
     if (!inPlace) drawBuffer_.resize(static_cast<size_t>(W) * H);   // every pixel is written below
     uint32_t* pixels = inPlace ? ReconPanel_->pixelsInPlace() : drawBuffer_.data();
