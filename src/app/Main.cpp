@@ -54,6 +54,9 @@ int Main(int argc, char** argv)
         if (!form.isVisible()) return 1;
     }
     if (screenshot) screenshot->startUpFinished();
+    // A start script's EXIT closed the window (settings and exit script
+    // written) before there was an event loop for the close to end.
+    if (!form.isVisible()) return termination.received() ? 128 + termination.received() : 0;
     if (termination.received()) {   // arrived during the start-up: close now that it is complete
         form.close();
         return 128 + termination.received();

@@ -189,8 +189,12 @@ void Form1::startUp()
         services.prompts.messageBox(QStringLiteral("SCRIPT FOLDER not found !"), AppTitle);
 
     detectStartScript();
-    if (!StartScript.isEmpty()) ReadScript(StartScript);
-    else loadDemoImages();
+    if (!StartScript.isEmpty()) {
+        ReadScript(StartScript);
+        if (!isVisible()) return;   // its EXIT closed the window: nothing more to show
+    } else {
+        loadDemoImages();
+    }
     AutoCalculate = options_->isChecked(OptionsItem::AutoCalculate);
 
     if (FirstUse)
