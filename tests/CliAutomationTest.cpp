@@ -61,14 +61,26 @@ TEST(CliScript, RunsTheScriptAndWritesTheSixPanels)
     EXPECT_FALSE(QFileInfo::exists(folder.path("home/data/Orbisk/Scripts/last.ftscr")));
 }
 
-TEST(CliScript, ScriptErrorsAreReportedWithoutBlocking)
+TEST(CliScript, ScriptErrorsAreReportedOnStandardErrorAndFailTheRun)
 {
     TempFolder folder;
-    const QString script = folder.write("bad.ftscr", "MASK 2\r\n1 2 3 4\r\n");
-    const CliRun r = cli({"script", script, "--out", folder.path("out")}, folder.path("home"));
-    EXPECT_EQ(r.exitCode, 0);
-    EXPECT_TRUE(r.err.contains("Error in Read Script: [MASK]")) << r.err.toStdString();
-    EXPECT_TRUE(QFileInfo::exists(folder.path("out/pb6.bmp")));
+    const struct {
+        const char* name;
+        QByteArray text;
+        const char* message;
+    } cases[] = {
+        {"bad.ftscr", "MASK 2\r\n1 2 3 4\r\n", "Error in Read Script: [MASK]"},
+        {"lost.ftscr", "LOAD1\t/no/such/picture.jpg\r\nLOWPASS\t10\r\n", "File not found: /no/such/picture.jpg"},
+        {"nomask.ftscr", "MASK\tnone.FTMSK\r\n", "File not found:"},
+    };
+    for (const auto& c : cases) {
+        const QString script = folder.write(c.name, c.text);
+        const QString out = folder.path(QString("out-") + c.name);
+        const CliRun r = cli({"script", script, "--out", out}, folder.path("home"));
+        EXPECT_EQ(r.exitCode, 1) << c.name;
+        EXPECT_TRUE(r.err.contains(c.message)) << c.name << ": " << r.err.toStdString();
+        EXPECT_TRUE(QFileInfo::exists(out + "/pb6.bmp")) << c.name;   // the panels as the script left them
+    }
 
     const CliRun missing = cli({"script", folder.path("none.ftscr"), "--out", folder.path("o2")}, folder.path("home"));
     EXPECT_EQ(missing.exitCode, 1);
@@ -95,6 +107,13 @@ TEST(CliBatch, ProcessesEveryMatchingPictureAndCountsThem)
     const CliRun onlyBitmaps = cli({"batch", folder.path("pics"), "--pattern", "*.bmp"}, folder.path("home"));
     // The first run's nine outputs are bitmaps too and join the second run.
     EXPECT_TRUE(onlyBitmaps.out.contains("Image 1 of 10: ")) << onlyBitmaps.out.toStdString();
+
+    // PNG pictures are taken as the window takes them.
+    QDir().mkpath(folder.path("png"));
+    folder.save("png/three.png", stripes(300, 100), "PNG");
+    const CliRun png = cli({"batch", folder.path("png")}, folder.path("home"));
+    EXPECT_TRUE(png.out.endsWith("1 images processed.\n")) << png.out.toStdString();
+    EXPECT_TRUE(QFileInfo::exists(folder.path("png/three.png_batch3.bmp")));
 
     const CliRun missing = cli({"batch", folder.path("nowhere")}, folder.path("home"));
     EXPECT_EQ(missing.exitCode, 1);

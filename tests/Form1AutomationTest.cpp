@@ -53,9 +53,9 @@ TEST_F(Automation, AStartScriptRunsInsteadOfTheDemonstrationImages)
     EXPECT_EQ(form->cImg1().FilterRadius, 20.5f);
     EXPECT_EQ(form->cImg2().FilterRadius, 40.5f);
     EXPECT_EQ(form->pb3().tag, "!");
-    // The title is shown while the script is read; computing the rows then
-    // writes the filter of the last row into the same field.
-    EXPECT_EQ(form->lbSTB[2]->text(), QStringLiteral(" (Low-pass filter r=40.5)"));
+    // Computing the rows writes their filters into the status field; the
+    // title is shown again after them.
+    EXPECT_EQ(form->lbSTB[2]->text(), QStringLiteral("Low-pass filters of radius 20 and 40"));
 }
 
 TEST_F(Automation, EveryDemonstrationScriptRunsWithoutAnErrorMessage)

@@ -141,8 +141,7 @@ TEST_F(Pictures, LoadingByDialogStartsInTheImageFolderAndCancellingChangesNothin
     EXPECT_FALSE(call.save);
     EXPECT_EQ(call.folder, paths.ImageFolder);
     EXPECT_TRUE(call.fileName.isEmpty());
-    EXPECT_TRUE(call.filter.contains(QStringLiteral("*.bmp")) && call.filter.contains(QStringLiteral("*.gif")) &&
-                call.filter.contains(QStringLiteral("*.jpg")));
+    EXPECT_EQ(call.filter, QStringLiteral("Images (*.bmp *.gif *.jpg *.jpeg *.png)"));
     EXPECT_EQ(row(4), before);
 
     fakes.dialogs.chosen.push_back(jpeg);
@@ -291,20 +290,16 @@ TEST_F(Pictures, SavingWritesABitmapUnderABitmapName)
         {folder + "result.jpg", folder + "result.bmp"},
         {folder + "result.BMP", folder + "result.BMP"},
         {folder + "archive.tar.gz", folder + "archive.tar.bmp"},
-        {folder + "plain", QString()},   // no dot in the file name: not saved
+        {folder + "plain", folder + "plain.bmp"},   // no extension: the bitmap's is added
     };
     for (const auto& c : cases) {
         w.SavePanelImage(5, c.given);
-        if (c.written.isEmpty()) {
-            EXPECT_FALSE(QFile::exists(c.given));
-            continue;
-        }
         const PictureFileResult saved = readPictureFile(c.written);
         ASSERT_TRUE(saved.ok()) << c.written.toStdString();
         EXPECT_EQ(QImageReader(c.written).format(), "bmp");
         EXPECT_EQ(saved.picture, pictureOf(w.pb5()));
     }
-    EXPECT_EQ(QDir(folder).entryList(QDir::Files).size(), 3);
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files).size(), 4);
 
     // An existing file is replaced; a panel number outside 1..6 writes nothing.
     w.SavePanelImage(1, folder + "result.bmp");
@@ -334,6 +329,12 @@ TEST_F(Pictures, SavingByDialogUsesTheNameAsTypedAndCancellingWritesNothing)
     w.SavePanelImage(2, QString());   // cancelled after a save
     EXPECT_EQ(QDir(paths.ImageFolder).entryList(QDir::Files), before);
     EXPECT_EQ(QDir(home.path()).entryList(QDir::Files).size(), 2);
+
+    // A name typed without an extension gets the bitmap's.
+    fakes.dialogs.chosen.push_back(home.filePath(QStringLiteral("mycat")));
+    w.SavePanelImage(2, QString());
+    EXPECT_EQ(readPictureFile(home.filePath(QStringLiteral("mycat.bmp"))).picture, pictureOf(w.pb2()));
+    EXPECT_FALSE(QFileInfo::exists(home.filePath(QStringLiteral("mycat"))));
 }
 
 TEST_F(Pictures, AFailedSaveLeavesNoFileBehind)
@@ -390,6 +391,13 @@ TEST_F(Pictures, DropsLoadTheFirstPictureFileAndKeepTheMasks)
 
     dropFiles(w.panelView(1), {jpeg});
     EXPECT_EQ(w.cImg1().FileName, jpeg.toStdString());
+
+    // Every format the load dialog offers is taken by a drop as well.
+    const QString png = home.filePath(QStringLiteral("photo.PNG"));
+    ASSERT_TRUE(landscapePicture().save(png, "PNG"));
+    dropFiles(w.panelView(1), {png});
+    EXPECT_EQ(w.cImg1().FileName, png.toStdString());
+    EXPECT_EQ(pictureOf(w.pb1()), squeezePicture(landscapePicture(), 256, 256));
 }
 
 // A script's picture that cannot be read is named with its reason, and the

@@ -28,6 +28,15 @@ TEST(PictureFile, ReadsEachAcceptedFormat)
     }
 }
 
+TEST(PictureFile, PictureNamesAreTheFourFormatsInAnyCase)
+{
+    for (const char* name : {"a.bmp", "b.GIF", "c.jpg", "photo.jpeg", "d.PNG", "/x.y/e.Png"})
+        EXPECT_TRUE(isPictureFileName(QString::fromLatin1(name))) << name;
+    for (const char* name : {"a.tif", "b.png.txt", "pngfile", "c.pn", "", "script.ftscr"})
+        EXPECT_FALSE(isPictureFileName(QString::fromLatin1(name))) << name;
+    EXPECT_EQ(pictureFileFilter(), QStringLiteral("*.bmp *.gif *.jpg *.jpeg *.png"));
+}
+
 TEST(PictureFile, ReadsGif)
 {
     // Qt writes no GIF files: a one-pixel GIF, byte by byte.

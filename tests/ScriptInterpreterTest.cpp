@@ -94,9 +94,11 @@ TEST(ScriptInterpreter, FiltersTitleAndRowsReachTheWindowAndTheEngines)
     const QStringList after = s.host.callsAfterReset();
     EXPECT_TRUE(after.contains("SetRowFilterRadius 0 12.5"));
     EXPECT_TRUE(after.contains("SetRowFilterRadius 1 0"));
-    // Final stage: both rows computed, then row 2's pending inversion.
+    // Final stage: both rows computed, then row 2's pending inversion, then
+    // the title again over what the computations wrote.
     EXPECT_EQ(after.mid(after.indexOf("ClearRowTags 1")),
-              QStringList({"ClearRowTags 1", "ClearRowTags 4", "InvertCheck 5 1", "SetPanelInvert 5 1"}));
+              QStringList({"ClearRowTags 1", "ClearRowTags 4", "InvertCheck 5 1", "SetPanelInvert 5 1",
+                           "SetStatusText 2 Phase. swap demo"}));
     EXPECT_NE(s.host.engines[1].spectrum()(0, 0).Re, 0.0f);
 }
 

@@ -24,6 +24,9 @@ public:
     virtual QString scriptFolder() const = 0;
     virtual QString programTitle() const = 0;
     virtual Prompts& prompts() = 0;
+    // Whether a file is one of the program's own that goes when it ends
+    // (the paste file): a script must never name it.
+    virtual bool isPrivateFile(const QString& path) const = 0;
 
     virtual void SetStatusText(int field, const QString& text) = 0;
     virtual void SetRowFilterRadius(int row, float radius) = 0;

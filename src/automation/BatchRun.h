@@ -3,6 +3,8 @@
 // its relief and a composite of the row's three panels, in row 1 of the
 // window, interruptible with Esc between images.
 
+#include "platform/PictureFile.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -14,8 +16,8 @@ class BatchRun {
 public:
     explicit BatchRun(AutomationHost& host) : host_(host) {}
 
-    // The file-list pattern: "*.bmp;*.gif;*.jpg" at first.
-    QString pattern = QStringLiteral("*.bmp;*.gif;*.jpg");
+    // The file-list pattern: every picture file at first.
+    QString pattern = pictureFilePatterns().join(QLatin1Char(';'));
     // Called after each image with its number (from 1), the count and the path.
     std::function<void(int number, int count, const QString& path)> progress;
     // Called for a picture that cannot be read, with the reason; the run

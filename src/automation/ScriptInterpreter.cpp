@@ -12,35 +12,35 @@
 #include <stdexcept>
 #include <utility>
 
-namespace {
-
-
-QString fileNotFound(const QString& path)
-{
-    return QStringLiteral("File not found:\r\n") + path;
-}
-
-} // namespace
-
 QString ScriptInterpreter::resolved(const QString& path, const QString& folder) const
 {
     if (path.contains(QLatin1Char('\\')) || path.contains(QLatin1Char('/'))) return path;
     return folder + path;
 }
 
+void ScriptInterpreter::showFileNotFound(const QString& path, bool critical)
+{
+    errorReported_ = true;
+    host_.prompts().messageBox(QStringLiteral("File not found:\r\n") + path, QStringLiteral("Script Error"),
+                               critical ? PromptIcon::Critical : PromptIcon::Exclamation);
+}
+
 void ScriptInterpreter::showScriptError(const QString& keyword, const char* description)
 {
+    errorReported_ = true;
     host_.prompts().messageBox(QStringLiteral("Error in Read Script: [") + keyword + QStringLiteral("]") +
                                    QString::fromLocal8Bit(description),
                                host_.programTitle());
 }
 
-void ScriptInterpreter::ReadScript(const QString& path)
+bool ScriptInterpreter::ReadScript(const QString& path)
 {
+    errorReported_ = false;
     ResetOperations();
     bool topRow = true;
     std::array<std::array<bool, 4>, 2> inversions{};
     std::array<bool, PendingCount> pending{};
+    std::optional<QString> title;
     QString keyword;
     try {
         ScriptText lines(path);
@@ -54,11 +54,13 @@ void ScriptInterpreter::ReadScript(const QString& path)
 
             if (keyword == QLatin1String("TOP")) topRow = true;
             else if (keyword == QLatin1String("BOTTOM")) topRow = false;
-            else if (keyword == QLatin1String("TITLE")) host_.SetStatusText(2, line.argument);
-            else if (keyword == QLatin1String("LOAD1")) {
+            else if (keyword == QLatin1String("TITLE")) {
+                title = line.argument;
+                host_.SetStatusText(2, line.argument);
+            } else if (keyword == QLatin1String("LOAD1")) {
                 const QString image = resolved(line.argument, host_.imageFolder());
                 if (!FileExists(image)) {
-                    host_.prompts().messageBox(fileNotFound(image), QStringLiteral("Script Error"), PromptIcon::Critical);
+                    showFileNotFound(image, true);
                     break;   // the rows are still computed below
                 }
                 engine.LoadImageFile(image.toStdString());
@@ -67,19 +69,9 @@ void ScriptInterpreter::ReadScript(const QString& path)
                 host_.NewPanelImage(source);
             } else if (keyword == QLatin1String("LOWPASS")) ApplyScriptFilter(source, 2, line.number);
             else if (keyword == QLatin1String("HIGHPASS")) ApplyScriptFilter(source, 3, line.number);
-            else if (keyword == QLatin1String("MASK")) {
-                ApplyScriptFilter(source, 4, line.number);
-                if (line.number > 0) {
-                    const int count = numeric::toInteger(line.number);
-                    for (int i = 0; i < count; ++i) {
-                        const MaskCorners m = readMaskRecord(lines.next());
-                        engine.AddMask(m.x1, m.y1, m.x2, m.y2);
-                    }
-                } else if (line.words.value(1) != QLatin1String("0")) {
-                    ReadMaskFile(source, resolved(line.argument, host_.scriptFolder()));
-                }
-            } else if (keyword.size() == 7 && keyword.startsWith(QLatin1String("INVERT")) && keyword[6] >= '1' &&
-                       keyword[6] <= '3') {
+            else if (keyword == QLatin1String("MASK")) maskLine(source, line, lines);
+            else if (keyword.size() == 7 && keyword.startsWith(QLatin1String("INVERT")) && keyword[6] >= '1' &&
+                     keyword[6] <= '3') {
                 inversions[topRow ? 0 : 1][keyword[6].digitValue()] = true;
             } else if (keyword.size() == 5 && keyword.startsWith(QLatin1String("SAVE")) && keyword[4] >= '1' &&
                        keyword[4] <= '3') {
@@ -87,7 +79,7 @@ void ScriptInterpreter::ReadScript(const QString& path)
             } else if (const std::optional<Pending> later = pendingOf(keyword)) pending[*later] = true;
             // any other keyword is ignored
         }
-        finalStage(inversions, pending);
+        finalStage(inversions, pending, title);
     } catch (const std::exception& e) {
         showScriptError(keyword, e.what());
         // What the script changed before the error is computed, so that no
@@ -96,6 +88,24 @@ void ScriptInterpreter::ReadScript(const QString& path)
             computeRows(inversions);
         } catch (const std::exception&) {
         }
+    }
+    return !errorReported_;
+}
+
+// Custom masks for the row, from the records that follow, from a mask file,
+// or none ("0").
+void ScriptInterpreter::maskLine(int source, const ScriptLine& line, ScriptText& lines)
+{
+    ApplyScriptFilter(source, 4, line.number);
+    if (line.number > 0) {
+        clComplexImage& engine = host_.engineOfPanel(source);
+        const int count = numeric::toInteger(line.number);
+        for (int i = 0; i < count; ++i) {
+            const MaskCorners m = readMaskRecord(lines.next());
+            engine.AddMask(m.x1, m.y1, m.x2, m.y2);
+        }
+    } else if (line.words.value(1) != QLatin1String("0")) {
+        ReadMaskFile(source, resolved(line.argument, host_.scriptFolder()));
     }
 }
 
@@ -112,7 +122,7 @@ std::optional<ScriptInterpreter::Pending> ScriptInterpreter::pendingOf(const QSt
 }
 
 void ScriptInterpreter::finalStage(const std::array<std::array<bool, 4>, 2>& inversions,
-                                   const std::array<bool, PendingCount>& pending)
+                                   const std::array<bool, PendingCount>& pending, const std::optional<QString>& title)
 {
     computeRows(inversions);
     if (pending[RandomPhases]) host_.runOptionsItem(OptionsItem::RandomizePhases);
@@ -121,6 +131,10 @@ void ScriptInterpreter::finalStage(const std::array<std::array<bool, 4>, 2>& inv
     if (pending[Convolve2]) host_.DoConvolution(4);
     if (pending[Deconvolve1]) host_.DoDeconvolution(1);
     if (pending[Deconvolve2]) host_.DoDeconvolution(4);
+    // The computations above write the filters and the operations into the
+    // status line; the script's title (what to look at, what to do next)
+    // has the last word.
+    if (title) host_.SetStatusText(2, *title);
     // Closing last, so that no operation acts on a closed window.
     if (pending[Exit]) host_.closeWindow();
 }
@@ -181,7 +195,7 @@ void ScriptInterpreter::InvertPanel(int panel, int k)
 void ScriptInterpreter::ReadMaskFile(int panel, const QString& path)
 {
     if (!FileExists(path)) {
-        host_.prompts().messageBox(fileNotFound(path), QStringLiteral("Script Error"), PromptIcon::Exclamation);
+        showFileNotFound(path, false);
         return;
     }
     clComplexImage& engine = host_.engineOfPanel(panel);

@@ -9,12 +9,17 @@
 #include <optional>
 
 class AutomationHost;
+class ScriptText;
+struct ScriptLine;
 
 class ScriptInterpreter {
 public:
     explicit ScriptInterpreter(AutomationHost& host) : host_(host) {}
 
-    void ReadScript(const QString& path);
+    // Runs the script; false when it reported an error (a script error or a
+    // missing file), true otherwise. The last TITLE stays in the status line
+    // after the rows have been computed, so that its instructions are read.
+    bool ReadScript(const QString& path);
     void ResetOperations();
     void ApplyScriptFilter(int panel, int mode, float radius);
     void InvertPanel(int panel, int k);
@@ -33,10 +38,14 @@ private:
     // The operation a keyword leaves for the end of the script, if any.
     static std::optional<Pending> pendingOf(const QString& keyword);
     QString resolved(const QString& path, const QString& folder) const;
+    void maskLine(int source, const ScriptLine& line, ScriptText& lines);
     void showScriptError(const QString& keyword, const char* description);
-    void finalStage(const std::array<std::array<bool, 4>, 2>& inversions, const std::array<bool, PendingCount>& pending);
+    void showFileNotFound(const QString& path, bool critical);
+    void finalStage(const std::array<std::array<bool, 4>, 2>& inversions, const std::array<bool, PendingCount>& pending,
+                    const std::optional<QString>& title);
     // Every row with a file computed from its source, then inverted as asked.
     void computeRows(const std::array<std::array<bool, 4>, 2>& inversions);
 
     AutomationHost& host_;
+    bool errorReported_ = false;   // by the run under way
 };

@@ -23,10 +23,19 @@ void writeFile(const QString& path, const QByteArray& bytes)
         throw std::runtime_error("cannot write " + path.toStdString());
 }
 
-void writeBitmap(const PictureSurface& panel, const QString& path)
+void writeBitmap(const QImage& picture, const QString& path)
 {
-    if (!writePictureSafely(panel.image(), path, "BMP"))
+    if (!writePictureSafely(picture, path, "BMP"))
         throw std::runtime_error("cannot write " + path.toStdString());
+}
+
+// The source picture as a LOAD1 line must bring it back: an inverted panel
+// is saved as it was before the inversion, which the INVERT1 line repeats.
+QImage sourcePicture(const PictureSurface& panel, bool inverted)
+{
+    QImage picture = panel.image().copy();
+    if (inverted) picture.invertPixels(QImage::InvertRgb);
+    return picture;
 }
 
 // A line break or any other control character inside a value would end its
@@ -90,14 +99,16 @@ void ScriptRecorder::WriteScript(const QString& path, const QString& title)
     } rows[] = {{1, "t.bmp", "last1.bmp"}, {4, "b.bmp", "last2.bmp"}};
     for (const auto& row : rows) {
         clComplexImage& e = host_.engineOfPanel(row.source);
-        // A computed picture from no file, or from a file whose name cannot
-        // stand in a script line, is saved as a bitmap and named by it.
-        const bool unnamed = e.FileName.empty() && !host_.panel(row.source).tag.empty();
-        if (!unnamed && !hasControlCharacter(QString::fromStdString(e.FileName))) continue;
+        // A computed picture from no file, from a file whose name cannot
+        // stand in a script line, or from the private paste file (gone when
+        // the program ends), is saved as a bitmap and named by it.
+        const QString fileName = QString::fromStdString(e.FileName);
+        const bool unnamed = fileName.isEmpty() && !host_.panel(row.source).tag.empty();
+        if (!unnamed && !hasControlCharacter(fileName) && !host_.isPrivateFile(fileName)) continue;
         const QString name = host_.imageFolder() + (exitScript ? QString(row.exitName) : stamp + row.suffix);
         if (hasControlCharacter(name)) throw std::runtime_error("the image folder's name cannot stand in a script");
         e.FileName = name.toStdString();
-        writeBitmap(host_.panel(row.source), name);
+        writeBitmap(sourcePicture(host_.panel(row.source), e.GetInvert(0)), name);
     }
 
     const QString heading = oneLine(title.isEmpty() ? FileNameOf(path) : title);
@@ -110,8 +121,11 @@ void ScriptRecorder::WriteScript(const QString& path, const QString& title)
 
 void ScriptRecorder::SaveScript(const QString& path)
 {
-    const QString chosen = path.isEmpty() ? host_.chooseScriptFile(AutomationHost::ScriptDialog::Save) : path;
+    QString chosen = path.isEmpty() ? host_.chooseScriptFile(AutomationHost::ScriptDialog::Save) : path;
     if (chosen.isEmpty()) return;   // cancelled
+    // A name without an extension gets the scripts' one, so that the Load
+    // Script dialog lists it.
+    if (!FileNameOf(chosen).contains(QLatin1Char('.'))) chosen += QStringLiteral(".ftscr");
     const std::optional<QString> title =
         host_.prompts().inputBox(QStringLiteral("Please enter title"), QStringLiteral("Script Description"));
     try {

@@ -17,13 +17,14 @@ public:
     }
 
     // Writes the script; rows showing a computed picture that came from no
-    // file, and rows whose file name holds a line break or another control
-    // character, are first saved as bitmaps into the image folder and named
-    // by them. Control characters of the title become spaces. Throws
+    // file, rows whose file is the private paste file, and rows whose file
+    // name holds a line break or another control character, are first saved
+    // as bitmaps into the image folder and named by them (an inverted source
+    // as it was before its inversion). Control characters of the title become spaces. Throws
     // std::runtime_error when a bitmap or the script cannot be written.
     void WriteScript(const QString& path, const QString& title);
-    // Scripts menu "Save as Script"; an empty path asks for it. Failures end
-    // it silently.
+    // Scripts menu "Save as Script"; an empty path asks for it, and a name
+    // without an extension gets ".ftscr". Failures end it silently.
     void SaveScript(const QString& path);
     // Scripts menu "Edit Script".
     void EditScript();

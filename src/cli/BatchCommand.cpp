@@ -4,6 +4,7 @@
 #include "cli/Commands.h"
 #include "cli/WindowSession.h"
 #include "mainwindow/automation/WindowAutomation.h"
+#include "platform/PictureFile.h"
 #include "platform/TerminationSignals.h"
 
 #include <QFileInfo>
@@ -13,7 +14,7 @@
 int runBatch(CommandLine& line)
 {
     const QString folder = line.positional("FOLDER");
-    const QString pattern = line.value("--pattern", QStringLiteral("*.bmp;*.gif;*.jpg"));
+    const QString pattern = line.value("--pattern", pictureFilePatterns().join(QLatin1Char(';')));
     line.finish();
     if (!QFileInfo(folder).isDir()) {
         std::fprintf(stderr, "orbisk-cli: %s: folder not found\n", qPrintable(folder));

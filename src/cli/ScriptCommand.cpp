@@ -1,5 +1,5 @@
 // orbisk-cli script: a script run through the window's interpreter, the six
-// panels written afterwards.
+// panels written afterwards; a script that reported an error fails the run.
 #include "cli/CommandLine.h"
 #include "cli/Commands.h"
 #include "cli/WindowSession.h"
@@ -21,7 +21,9 @@ int runScript(CommandLine& line)
     }
 
     WindowSession session;
-    session.form().ReadScript(script);
+    // The script's own messages ("Error in Read Script: ...", "File not
+    // found: ...") are on standard error already.
+    const bool clean = session.form().ReadScript(script);
     QString error;
     const QStringList written = session.savePanels(out, error);
     if (!error.isEmpty()) {
@@ -29,5 +31,10 @@ int runScript(CommandLine& line)
         return 1;
     }
     for (const QString& path : written) std::printf("%s\n", qPrintable(QDir::cleanPath(path)));
+    if (!clean) {
+        std::fprintf(stderr, "orbisk-cli: %s: the script reported an error; the panels show where it stopped\n",
+                     qPrintable(script));
+        return 1;
+    }
     return 0;   // SAVE1-SAVE3 and panels that could not be written are named on the way out
 }

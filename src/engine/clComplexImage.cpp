@@ -64,7 +64,8 @@ void clComplexImage::LoadImageFile(const std::string& fileName)
     FileName = fileName;
     FileTitle = titleOf(fileName);
     if (ImagePanel_) {
-        ImagePanel_->setPicture(file.picture);
+        // Squeezed onto the panel exactly as the window's load does.
+        ImagePanel_->setPicture(squeezePicture(file.picture, ImagePanel_->width(), ImagePanel_->height()));
         ImagePanel_->refresh();
     }
 }

@@ -89,8 +89,9 @@ public:
     void SetDimensionFFT(int n);
     void SetInvert(int panel, bool value);
     bool GetInvert(int panel) const;
-    // Makes the file the image panel's picture; throws std::runtime_error
-    // naming the reason when it cannot be read.
+    // Makes the file the image panel's picture, squeezed onto the panel as
+    // every load does; throws std::runtime_error naming the reason when it
+    // cannot be read.
     void LoadImageFile(const std::string& fileName);
     void CalculateAll();
     void PaintAll() {}

@@ -140,6 +140,8 @@ public:
     void DropPanelFiles(int panel, const QStringList& paths);
     // The folder-private file that a paste goes through.
     QString PasteFilePath();
+    // Whether a path lies in that private folder (it goes when the program ends).
+    bool IsPasteFile(const QString& path) const;
 
     // --- panel menus of the rows: what an item does, and the given names ---
     void imageMenuClicked(Row& row, ImageItem item);
@@ -221,7 +223,8 @@ public:
 
     // --- scripts, recording, batch runs, File and Scripts menus ---
     WindowAutomation& automation() { return *automation_; }
-    void ReadScript(const QString& path);
+    // False when the script reported an error.
+    bool ReadScript(const QString& path);
     void ResetOperations();
     void LoadScript(const QString& path);
     void SaveScript(const QString& path);

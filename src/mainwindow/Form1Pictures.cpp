@@ -14,6 +14,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 namespace {
@@ -57,7 +58,7 @@ void Form1::loadIntoRow(Row& row, QString path)
         clComplexImage& engine = row.engine;
         if (path.isEmpty()) {
             path = services.dialogs.openFileName(QStringLiteral("Load Image"),
-                                                 QStringLiteral("Images (*.bmp *.gif *.jpg *.jpeg *.png)"),
+                                                 QStringLiteral("Images (%1)").arg(pictureFileFilter()),
                                                  Paths.ImageFolder, QString());
             QCoreApplication::processEvents();
         }
@@ -100,6 +101,12 @@ QString Form1::PasteFilePath()
     return pasteFolder_->filePath(QStringLiteral("clipboard.bmp"));
 }
 
+bool Form1::IsPasteFile(const QString& path) const
+{
+    return pasteFolder_ && pasteFolder_->isValid() && !path.isEmpty() &&
+           QFileInfo(path).absolutePath() == QFileInfo(pasteFolder_->path()).absoluteFilePath();
+}
+
 void Form1::PastePanelImage(int panelNumber)
 {
     const QImage picture = services.clipboard.hasPicture() ? services.clipboard.picture() : QImage();
@@ -130,14 +137,16 @@ void Form1::SavePanelImage(int panelNumber, QString path)
         if (!path.isEmpty() && path.right(4).toUpper() != QLatin1String(".BMP")) {
             const qsizetype nameStart = path.size() - FileNameOf(path).size();
             const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
-            if (dot < nameStart) return;   // a file name without any dot is not saved
-            path = path.left(dot) + QStringLiteral(".bmp");
+            path = (dot < nameStart ? path : path.left(dot)) + QStringLiteral(".bmp");
         }
         if (path.isEmpty()) {
             path = services.dialogs.saveFileName(QStringLiteral("Save Image"), QStringLiteral("Windows Bitmap (*.bmp)"),
                                                  Paths.ImageFolder, QString());
             QCoreApplication::processEvents();
             if (path.isEmpty()) return;
+            // A name typed with an extension is used as typed; one without
+            // gets the bitmap's, so that the file shows as a picture.
+            if (!FileNameOf(path).contains(QLatin1Char('.'))) path += QStringLiteral(".bmp");
         }
         if (panelNumber < 1 || panelNumber > 6) return;
         writeBitmap(panel(panelNumber).image(), path);
@@ -154,7 +163,7 @@ void Form1::DropPanelFiles(int panelNumber, const QStringList& paths)
 void Form1::dropIntoRow(Row& row, const QString& name)
 {
     try {
-        if (QStringLiteral(".BMP.GIF.JPG.JPEG").contains(name.right(4).toUpper())) {
+        if (isPictureFileName(name)) {
             if (!paintIntoRow(row, name)) return;
             row.engine.FileName = name.toStdString();
             row.clearTags();

@@ -111,6 +111,25 @@ PictureFileResult readPictureData(const QByteArray& bytes)
     return result;
 }
 
+const QStringList& pictureFilePatterns()
+{
+    static const QStringList patterns = {QStringLiteral("*.bmp"), QStringLiteral("*.gif"), QStringLiteral("*.jpg"),
+                                         QStringLiteral("*.jpeg"), QStringLiteral("*.png")};
+    return patterns;
+}
+
+QString pictureFileFilter()
+{
+    return pictureFilePatterns().join(QLatin1Char(' '));
+}
+
+bool isPictureFileName(const QString& name)
+{
+    for (const QString& pattern : pictureFilePatterns())
+        if (name.endsWith(pattern.mid(1), Qt::CaseInsensitive)) return true;
+    return false;
+}
+
 QImage squeezePicture(const QImage& picture, int width, int height)
 {
     const QImage rgb = picture.convertToFormat(QImage::Format_RGB32);

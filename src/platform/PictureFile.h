@@ -5,6 +5,7 @@
 
 #include <QImage>
 #include <QString>
+#include <QStringList>
 
 struct PictureFileResult {
     QImage picture;   // null on failure
@@ -19,6 +20,14 @@ constexpr qint64 MaxPicturePixels = 32LL * 1024 * 1024;
 constexpr qint64 MaxPictureFileBytes = 512LL * 1024 * 1024;
 
 PictureFileResult readPictureFile(const QString& path);
+
+// The picture files taken everywhere (load, drop, scripts, the batch, the
+// command line): BMP, GIF, JPEG and PNG, by these name patterns.
+const QStringList& pictureFilePatterns();
+// The patterns joined by spaces, as a file dialog's filter lists them.
+QString pictureFileFilter();
+// Whether a file name ends in one of the patterns (in any case).
+bool isPictureFileName(const QString& name);
 // The same for the bytes of a picture file already in memory. Data that ends
 // early or does not decode is refused, so no pixel of the picture is one the
 // decoder never wrote.

@@ -37,6 +37,7 @@ public:
     bool stop = false;
     int stopAfterEvents = -1;   // sets the Esc flag after this many event rounds
     QString dialogAnswer;
+    QString privateFolder;      // files in it are the program's own (the paste file)
 
     clComplexImage& engineOfPanel(int panel) override { return engines[panel >= 4 ? 1 : 0]; }
     PictureSurface& panel(int number) override { return panels[number - 1]; }
@@ -44,6 +45,10 @@ public:
     QString scriptFolder() const override { return scripts_; }
     QString programTitle() const override { return QStringLiteral("Orbisk"); }
     Prompts& prompts() override { return recordedPrompts; }
+    bool isPrivateFile(const QString& path) const override
+    {
+        return !privateFolder.isEmpty() && path.startsWith(privateFolder);
+    }
 
     void SetStatusText(int field, const QString& text) override
     {

@@ -13,7 +13,7 @@ void Form1::buildAutomation()
     automation_->buildMenus(options_->mnuOpt->menuAction());
 }
 
-void Form1::ReadScript(const QString& path) { automation_->interpreter().ReadScript(path); }
+bool Form1::ReadScript(const QString& path) { return automation_->interpreter().ReadScript(path); }
 void Form1::ResetOperations() { automation_->interpreter().ResetOperations(); }
 void Form1::LoadScript(const QString& path) { automation_->interpreter().LoadScript(path); }
 void Form1::SaveScript(const QString& path) { automation_->recorder().SaveScript(path); }

@@ -21,6 +21,7 @@ QString Form1AutomationHost::imageFolder() const { return form_.Paths.ImageFolde
 QString Form1AutomationHost::scriptFolder() const { return form_.Paths.ScriptFolder; }
 QString Form1AutomationHost::programTitle() const { return AppTitle; }
 Prompts& Form1AutomationHost::prompts() { return form_.services.prompts; }
+bool Form1AutomationHost::isPrivateFile(const QString& path) const { return form_.IsPasteFile(path); }
 
 void Form1AutomationHost::SetStatusText(int field, const QString& text) { form_.SetStatusText(field, text); }
 void Form1AutomationHost::SetRowFilterRadius(int row, float radius) { form_.SetRowFilterRadius(row, radius); }

@@ -16,6 +16,7 @@ public:
     QString scriptFolder() const override;
     QString programTitle() const override;
     Prompts& prompts() override;
+    bool isPrivateFile(const QString& path) const override;
 
     void SetStatusText(int field, const QString& text) override;
     void SetRowFilterRadius(int row, float radius) override;

@@ -3,11 +3,14 @@
 #include "mainwindow/Form1.h"
 #include "mainwindow/options/WindowSettings.h"
 #include "platform/FileDialogs.h"
+#include "platform/PictureFile.h"
 #include "platform/ShellService.h"
 #include "shell/mFFTUTIL.h"
 
 #include <QMenu>
 #include <QMenuBar>
+
+#include <iterator>
 
 WindowAutomation::WindowAutomation(Form1& form)
     : form_(form), host_(form), interpreter_(host_), recorder_(host_), batch_(host_)
@@ -62,14 +65,27 @@ void WindowAutomation::itmFile_Click(FileItem item)
 
 void WindowAutomation::ChooseBatchFiles()
 {
+    // One entry for every picture file, then one per format.
+    const struct {
+        const char* caption;
+        QStringList patterns;
+    } entries[] = {
+        {"Images", pictureFilePatterns()},
+        {"JPG Images", {QStringLiteral("*.jpg"), QStringLiteral("*.jpeg")}},
+        {"GIF Images", {QStringLiteral("*.gif")}},
+        {"BMP Images", {QStringLiteral("*.bmp")}},
+        {"PNG Images", {QStringLiteral("*.png")}},
+    };
+    QStringList filter;
+    for (const auto& e : entries)
+        filter.append(QStringLiteral("%1 (%2)").arg(QLatin1String(e.caption), e.patterns.join(QLatin1Char(' '))));
     int entry = 0;
     const QString chosen = form_.services.dialogs.openFileName(
-        QStringLiteral("Select File Type and 1 Image for FT Batch Processing"),
-        QStringLiteral("Images (*.bmp *.gif *.jpg);;JPG Images (*.jpg);;GIF Images (*.gif);;BMP Images (*.bmp)"),
+        QStringLiteral("Select File Type and 1 Image for FT Batch Processing"), filter.join(QStringLiteral(";;")),
         form_.Paths.ImageFolder, QString(), &entry);
     if (chosen.isEmpty()) return;   // cancelled
-    const char* patterns[] = {"*.bmp;*.gif;*.jpg", "*.jpg", "*.gif", "*.bmp"};
-    if (entry >= 1 && entry <= 4) batch_.pattern = QString::fromLatin1(patterns[entry - 1]);
+    if (entry >= 1 && entry <= int(std::size(entries)))
+        batch_.pattern = entries[entry - 1].patterns.join(QLatin1Char(';'));
     batch_.RunBatch(FolderOf(chosen));
 }
 
