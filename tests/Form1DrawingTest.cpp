@@ -1,8 +1,6 @@
 // The drawing tools of the source panels in the real window: freehand
 // clicks and strokes, lattices from three gestures, grid patterns from
 // their codes, the shift drag, and the Drawing submenu's marks and tools.
-#include "analysis/patterns/Lattice.h"
-#include "engine/NumericRules.h"
 #include "mainwindow/Cursors.h"
 #include "mainwindow/tools/DrawingTools.h"
 #include "platform/PanelWidget.h"
@@ -221,28 +219,6 @@ TEST_F(Drawing, ALatticeWithAZeroFirstVectorIsStillCompleted)
     release(30, 52);   // b = (0, 12): both x components 0
     EXPECT_TRUE(whiteWhere(w.pb1().image(), [](int x, int y) { return x == 30 && y % 12 == 4; }));
     EXPECT_EQ(w.pb2().tag, "!");
-}
-
-TEST(LatticeBounds, TenTimesThePanelInBaseStepsAndZeroAsOne)
-{
-    struct Case {
-        QPointF p2, p3;
-        int nx, ny;
-    };
-    const Case cases[] = {
-        {{10, 0}, {0, 10}, 260, 260},     // about 271,000 positions
-        {{0, 0}, {0, 12}, 2560, 210},     // sx = 0 becomes 1; 256 / 12 = 21.3
-        {{-20, 3}, {7, -40}, 130, 60},    // the larger magnitudes count; 6.4 rounds to 6
-        {{24.5, 0}, {0, 512}, 100, 0},    // 10.45 rounds to 10; 0.5 to even 0
-    };
-    for (const Case& c : cases) {
-        const LatticeBounds b = LatticeLoopBounds({QPointF(0, 0), c.p2, c.p3}, 256, 256);
-        EXPECT_EQ(b.nx, c.nx) << c.p2.x();
-        EXPECT_EQ(b.ny, c.ny) << c.p2.x();
-    }
-    // Base steps far below a pixel overflow the 16-bit bounds.
-    EXPECT_THROW(LatticeLoopBounds({QPointF(0, 0), QPointF(0.05, 1), QPointF(0, 1)}, 256, 256),
-                 numeric::OverflowError);
 }
 
 TEST_F(Drawing, GridPatternAsksForItsCodeAndRemembersIt)

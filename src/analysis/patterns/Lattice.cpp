@@ -30,6 +30,37 @@ int boundFor(float a, float b, int size)
     return numeric::checkedInteger(10LL * numeric::toInteger(static_cast<float>(size) / s));
 }
 
+// The first n in lo .. hi where a predicate that turns from false to true
+// holds; hi + 1 when it never does.
+template <typename Predicate> int firstWhere(int lo, int hi, Predicate holds)
+{
+    int a = lo, b = hi + 1;
+    while (a < b) {
+        const int mid = a + (b - a) / 2;
+        if (holds(mid)) b = mid;
+        else a = mid + 1;
+    }
+    return a;
+}
+
+// The n in -limit .. limit for which 0 <= start + n step < size, with the
+// coordinate computed as the lattice loop computes it. Single-precision
+// rounding keeps the coordinate monotonic in n, so these n form one run,
+// found by bisection.
+struct Run {
+    int first, last;
+};
+Run runInside(float start, float step, float size, int limit)
+{
+    const auto at = [&](int n) { return start + static_cast<float>(n) * step; };
+    if (step == 0) return at(0) >= 0 && at(0) < size ? Run{-limit, limit} : Run{0, -1};
+    if (step > 0)
+        return {firstWhere(-limit, limit, [&](int n) { return at(n) >= 0; }),
+                firstWhere(-limit, limit, [&](int n) { return at(n) >= size; }) - 1};
+    return {firstWhere(-limit, limit, [&](int n) { return at(n) < size; }),
+            firstWhere(-limit, limit, [&](int n) { return at(n) < 0; }) - 1};
+}
+
 } // namespace
 
 LatticeBounds LatticeLoopBounds(const LatticePoints& points, int width, int height)
@@ -44,16 +75,18 @@ void DrawLattice(PictureSurface& surface, const LatticePoints& points, int32_t c
     const int W = surface.width(), H = surface.height();
     const LatticeBounds bounds = LatticeLoopBounds(points, W, H);
     const Vectors v = vectorsOf(points);
+    const float width = static_cast<float>(W), height = static_cast<float>(H);
     std::vector<QPoint> visible;
     for (int m = -bounds.nx; m <= bounds.nx; ++m) {
-        // P1 + m a + n b, summed left to right in single precision.
+        // P1 + m a + n b, summed left to right in single precision; only the
+        // n that put both coordinates on the panel are visited.
         const float rowX = v.p1x + static_cast<float>(m) * v.ax, rowY = v.p1y + static_cast<float>(m) * v.ay;
-        for (int n = -bounds.ny; n <= bounds.ny; ++n) {
+        const Run xs = runInside(rowX, v.bx, width, bounds.ny), ys = runInside(rowY, v.by, height, bounds.ny);
+        for (int n = std::max(xs.first, ys.first), last = std::min(xs.last, ys.last); n <= last; ++n) {
             const float x = rowX + static_cast<float>(n) * v.bx, y = rowY + static_cast<float>(n) * v.by;
-            if (!(x >= 0 && y >= 0)) continue;
             // Beyond the right or lower edge the surface clips.
-            const double px = numeric::roundEven(x), py = numeric::roundEven(y);
-            if (px < W && py < H) visible.emplace_back(static_cast<int>(px), static_cast<int>(py));
+            const int px = static_cast<int>(numeric::roundEven(x)), py = static_cast<int>(numeric::roundEven(y));
+            if (px < W && py < H) visible.emplace_back(px, py);
         }
     }
     surface.setPixels(visible, colour);

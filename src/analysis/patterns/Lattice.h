@@ -2,8 +2,9 @@
 // A two-dimensional point lattice given by three points: P1 a lattice
 // point, a = P2 - P1 and b = P3 - P1 its two base vectors. Every lattice
 // position P1 + m a + n b (m = -nx .. nx, n = -ny .. ny) that falls on the
-// panel is set to the drawing colour; the loop bounds reach ten times the
-// panel's size in base steps and are not trimmed to the visible area.
+// panel is set to the drawing colour. The loop bounds reach ten times the
+// panel's size in base steps; of each run of n only the part on the panel
+// is visited, which sets the same pixels as visiting all.
 
 #include <QPointF>
 
