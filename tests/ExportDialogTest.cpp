@@ -3,6 +3,7 @@
 // colours), and "Export Data" of the spectrum panel menus in the real
 // window, whose clipboard text is the export text of orbisk-cli.
 #include "analysis/ExportText.h"
+#include "engine/FTArray.h"
 #include "mainwindow/ClickLabel.h"
 #include "mainwindow/exportdialog/dlgARRAY.h"
 #include "platform/PictureSurface.h"
@@ -202,4 +203,29 @@ TEST_F(ExportData, CancellingExportsNothingAndShowsNothing)
     EXPECT_TRUE(fakes.clipboard.hasPicture());
     EXPECT_EQ(fakes.clipboard.clears, 0);
     EXPECT_TRUE(fakes.prompts.messages.empty());
+}
+
+// A spectrum whose magnitudes outgrow 32-bit integers (as a deconvolution
+// by near-zero coefficients can make) cannot be exported as integers: the
+// user is told, and the clipboard keeps what it held.
+TEST_F(ExportData, AFailureSaysThatNothingWasCopied)
+{
+    Form1& w = *form;
+    FTArray spectrum(256, 256);
+    w.cImg1().GetFTArray(spectrum);
+    spectrum(5, 7, 0) = 3.0e12f;
+    w.cImg1().SetFTArray(spectrum);
+    fakes.clipboard.setPicture(QImage(4, 4, QImage::Format_RGB32));
+    fakes.exportDialog.answers.push_back(ExportOptions{});
+    w.mnuFT1a_Click(SpectrumItem::ExportData);
+    EXPECT_EQ(fakes.prompts.texts(), QStringList{QStringLiteral("Error: Overflow\r\nNothing was copied to the clipboard.")});
+    EXPECT_EQ(fakes.prompts.messages[0].title, QStringLiteral("FT Export"));
+    EXPECT_TRUE(fakes.clipboard.hasPicture());
+
+    // With decimals the same spectrum exports.
+    const ExportOptions decimals{1, false, true, false};
+    fakes.exportDialog.answers.push_back(decimals);
+    w.mnuFT1a_Click(SpectrumItem::ExportData);
+    EXPECT_EQ(fakes.clipboard.text(), QString::fromStdString(BuildExportText(w.cImg1(), decimals)));
+    EXPECT_EQ(fakes.prompts.messages.back().text, QStringLiteral("Data copied to clipboard."));
 }

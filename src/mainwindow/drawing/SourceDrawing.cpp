@@ -86,11 +86,6 @@ void SourceDrawing::DrawGridPattern(PictureSurface& panel, const QString& code)
     form_.services.clipboard.setPicture(panel.image());
 }
 
-void SourceDrawing::ShowLatticeInfo(float x, float y)
-{
-    setStatusText(2, LatticeInfoText(lattice_, QPointF(x, y)));
-}
-
 bool SourceDrawing::autoCalculate() const
 {
     return form_.AutoCalculate;

@@ -27,8 +27,6 @@ public:
     // Draws the pattern of a code into the panel and puts it on the
     // clipboard; a code without two numbers raises std::out_of_range.
     void DrawGridPattern(PictureSurface& panel, const QString& code);
-    // The lattice read-out for the pointer at (x, y), in status field 2.
-    void ShowLatticeInfo(float x, float y);
 
     LatticeState& lattice() { return lattice_; }
     QString LastGridCode;   // the last code accepted; empty at start

@@ -14,7 +14,9 @@ void setColours(QWidget* widget, int32_t background, int32_t text)
 {
     widget->setAutoFillBackground(true);
     QPalette p = widget->palette();
+    // Buttons fill their background with the button colour.
     p.setColor(QPalette::Window, colourOf(background));
+    p.setColor(QPalette::Button, colourOf(background));
     p.setColor(QPalette::WindowText, colourOf(text));
     p.setColor(QPalette::ButtonText, colourOf(text));
     widget->setPalette(p);
