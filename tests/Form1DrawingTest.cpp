@@ -305,6 +305,10 @@ TEST_F(Drawing, AShortAnswerIsIgnoredAndASingleNumberIsAnError)
     ASSERT_EQ(fakes.prompts.texts(), QStringList{QStringLiteral("Error: Subscript out of range")});
     EXPECT_EQ(fakes.prompts.messages[0].buttons, PromptButtons::Ok);
     EXPECT_EQ(w.drawing().LastGridCode, QStringLiteral("1000"));
+
+    // A width beyond single precision.
+    gridPattern(QStringLiteral("10.") + QString(40, QLatin1Char('9')));
+    EXPECT_EQ(fakes.prompts.texts().last(), QStringLiteral("Error: Overflow"));
 }
 
 TEST_F(Drawing, RowTwoHasItsOwnSubmenuPanelAndTool)

@@ -4,6 +4,8 @@
 #include "platform/PictureSurface.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <stdexcept>
 
 namespace {
@@ -32,6 +34,15 @@ double valueOf(const QString& field)
     return numeric::leadingNumber(field.toStdString());
 }
 
+// A bar width in single precision; beyond its range an overflow, as the
+// conversion of the number to a Single raises.
+float widthOf(const QString& field)
+{
+    const double value = valueOf(field);
+    if (!(std::fabs(value) <= std::numeric_limits<float>::max())) throw numeric::OverflowError();
+    return std::max(static_cast<float>(value), 1.0f);
+}
+
 } // namespace
 
 GridCode ParseGridCode(const QString& code)
@@ -46,8 +57,8 @@ GridCode ParseGridCode(const QString& code)
     text.replace(QStringLiteral("  "), QStringLiteral(" "));
     const QStringList fields = text.split(QLatin1Char(' '));
     if (fields.size() < 2) throw std::out_of_range("Subscript out of range");
-    grid.black = std::max(static_cast<float>(valueOf(fields[0])), 1.0f);
-    grid.white = std::max(static_cast<float>(valueOf(fields[1])), 1.0f);
+    grid.black = widthOf(fields[0]);
+    grid.white = widthOf(fields[1]);
     grid.exclusiveOr = fields.size() > 2 && valueOf(fields[2]) != 0;
     grid.invert = fields.size() > 3 && valueOf(fields[3]) != 0;
     return grid;

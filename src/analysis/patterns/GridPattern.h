@@ -17,7 +17,8 @@ struct GridCode {
 };
 
 // Reads a code; a code with fewer than two fields raises std::out_of_range
-// ("Subscript out of range").
+// ("Subscript out of range"), a width beyond single precision
+// numeric::OverflowError.
 GridCode ParseGridCode(const QString& code);
 
 // Draws the pattern into the surface's persistent image: an empty black
