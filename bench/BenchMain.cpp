@@ -1,8 +1,9 @@
 // Runs every registered benchmark, then prints the ratios that the targets
-// name: one radius-drag move, one Alt move over a spectrum and one
-// arrow-key shift against the transform alone (from the runs that take them
-// in turns), and, as the last line, "fourn/fftw ratio: R" for the 256 x 256
-// transform (from the medians of their own runs).
+// name: one radius-drag move, one Alt move over a spectrum, one arrow-key
+// shift and one lattice drawn, each against the transform alone (from the
+// runs that take them in turns), the export to the clipboard in
+// milliseconds, and, as the last line, "fourn/fftw ratio: R" for the
+// 256 x 256 transform (from the medians of their own runs).
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -66,6 +67,11 @@ int main(int argc, char** argv)
     printCounter("drag move/fourn", "BM_drag_move_against_fourn");
     printCounter("profile move/fourn", "BM_profile_move_against_fourn");
     printCounter("shift/fourn", "BM_shift_against_fourn");
+    printCounter("lattice/fourn", "BM_lattice_against_fourn");
+    const auto exportTime = recorder.medianSeconds.find("BM_export_to_clipboard");
+    if (exportTime != recorder.medianSeconds.end())
+        std::cout << "export to clipboard: " << std::fixed << std::setprecision(1) << exportTime->second * 1000
+                  << " ms\n";
     printRatio("fourn/fftw", "BM_fourn_256x256", "BM_fftw_256x256");
     return 0;
 }

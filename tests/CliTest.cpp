@@ -124,3 +124,29 @@ TEST(Cli, UnreadablePicturesFailWithTheirNameAndWriteNothing)
         EXPECT_FALSE(QFileInfo::exists(out));
     }
 }
+
+TEST(Cli, PatternWritesAGridOrALatticeAndRefusesWhatIsNeither)
+{
+    TempFolder folder;
+    const QString out = folder.path("p.bmp");
+    const CliRun grid = cli({"pattern", "grid", "P10.2.0.1", "--out", out});
+    ASSERT_EQ(grid.exitCode, 0) << grid.err.toStdString();
+    const QImage white = QImage(out);
+    EXPECT_EQ(white.size(), QSize(256, 256));
+    EXPECT_EQ(white.pixel(17, 200) & 0xFFFFFF, 0xFFFFFFu);
+
+    const CliRun single = cli({"pattern", "grid", "1000", "--out", folder.path("single.bmp")});
+    EXPECT_EQ(single.exitCode, 1);
+    EXPECT_TRUE(single.err.contains("Error: Subscript out of range")) << single.err.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(folder.path("single.bmp")));
+
+    const QList<QStringList> usageFaults = {
+        {"pattern", "grid", "10.2.1.0"},                                   // no --out
+        {"pattern", "lattice", "1,2", "3", "4,5", "--out", out},           // a point without y
+        {"pattern", "lattice", "1,2", "3,4", "--out", out},                // two points
+        {"pattern", "circle", "--out", out},
+        {"pattern", "grid", "10.2.1.0", "--out", out, "--invert"},         // lattices only
+    };
+    for (const QStringList& arguments : usageFaults)
+        EXPECT_EQ(cli(arguments).exitCode, 2) << arguments.join(' ').toStdString();
+}

@@ -3,6 +3,7 @@
 #include "app/MainWindow.h"
 #include "app/StartupScreenshot.h"
 #include "mainwindow/SignalClosing.h"
+#include "mainwindow/exportdialog/dlgARRAY.h"
 #include "platform/QtClipboard.h"
 #include "platform/QtFileDialogs.h"
 #include "platform/QtPrompts.h"
@@ -30,7 +31,8 @@ int Main(int argc, char** argv)
     QtShellService shell;
     QtSettingsStore settings;
     QtSettingsStore::removeLeftovers(OrbiskKey);
-    const Services services{prompts, dialogs, clipboard, shell, settings};
+    dlgARRAY exportDialog;   // kept for the run: it offers the last choices again
+    const Services services{prompts, dialogs, clipboard, shell, settings, exportDialog};
     Form1* running = nullptr;   // SIGTERM and SIGINT close it through its closing path
     const TerminationSignals termination([&running](int) { CloseForSignal(running); });
     const std::unique_ptr<StartupScreenshot> screenshot = StartupScreenshot::fromEnvironment();

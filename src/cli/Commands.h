@@ -12,3 +12,4 @@ int runScript(CommandLine& line);
 int runBatch(CommandLine& line);
 int runReadout(CommandLine& line);
 int runProfile(CommandLine& line);
+int runPattern(CommandLine& line);

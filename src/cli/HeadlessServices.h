@@ -6,6 +6,7 @@
 // settings are the program's defaults and are never stored.
 
 #include "platform/Clipboard.h"
+#include "platform/ExportDialog.h"
 #include "platform/FileDialogs.h"
 #include "platform/Prompts.h"
 #include "platform/Services.h"
@@ -51,6 +52,12 @@ public:
     void editTextFile(const QString&) override {}
 };
 
+// The export dialog, cancelled: orbisk-cli export writes the text itself.
+class CancelledExportDialog : public ExportDialog {
+public:
+    std::optional<ExportOptions> ShowExportDialog(int32_t, int32_t) override { return std::nullopt; }
+};
+
 // The stored settings of a first start, kept in memory only.
 class DefaultSettings : public SettingsStore {
 public:
@@ -68,5 +75,6 @@ struct HeadlessServices {
     MemoryClipboard clipboard;
     InertShell shell;
     DefaultSettings settings;
-    Services services() { return Services{prompts, dialogs, clipboard, shell, settings}; }
+    CancelledExportDialog exportDialog;
+    Services services() { return Services{prompts, dialogs, clipboard, shell, settings, exportDialog}; }
 };

@@ -1,4 +1,4 @@
-// orbisk-cli: the program without a display, for exports, renders, scripts and batches.
+// orbisk-cli: the program without a display, for exports, renders, scripts, batches and patterns.
 #include "cli/CommandLine.h"
 #include "cli/Commands.h"
 #include "cli/LostOutputs.h"
@@ -20,7 +20,9 @@ const char* const Usage =
     "  orbisk-cli script FILE --out DIR\n"
     "  orbisk-cli batch FOLDER [--pattern PATTERN]\n"
     "  orbisk-cli readout IMAGE X Y [--view 0-4] [--panel spectrum|source|reconstruction]\n"
-    "  orbisk-cli profile IMAGE Y [--out FILE.bmp]\n";
+    "  orbisk-cli profile IMAGE Y [--out FILE.bmp]\n"
+    "  orbisk-cli pattern grid CODE --out FILE.bmp\n"
+    "  orbisk-cli pattern lattice X1,Y1 X2,Y2 X3,Y3 [--invert] --out FILE.bmp\n";
 
 // Qt's start-up notes about the environment are not the user's business.
 void quietMessages(QtMsgType type, const QMessageLogContext&, const QString& message)
@@ -40,6 +42,7 @@ int runCommand(QStringList arguments)
     if (command == QLatin1String("batch")) return runBatch(line);
     if (command == QLatin1String("readout")) return runReadout(line);
     if (command == QLatin1String("profile")) return runProfile(line);
+    if (command == QLatin1String("pattern")) return runPattern(line);
     if (command == QLatin1String("--help") || command == QLatin1String("help")) {
         std::fputs(Usage, stdout);
         return 0;

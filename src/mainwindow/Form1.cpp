@@ -266,9 +266,11 @@ void Form1::ShowPositionText(int x, int y, const QString& text)
     lbSTB[1]->setText(QStringLiteral("[%1,%2] %3").arg(x).arg(y).arg(text));
 }
 
+// A segment of no length draws nothing, as the system's lines leave out
+// their end point: a click alone leaves the one pixel its release sets.
 void Form1::DrawLineTo(float x, float y, PictureSurface& surface)
 {
-    surface.drawLine(LastX, LastY, x, y);
+    if (x != LastX || y != LastY) surface.drawLine(LastX, LastY, x, y);
     surface.refresh();
 }
 

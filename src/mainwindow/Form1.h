@@ -9,6 +9,7 @@
 
 #include "engine/clComplexImage.h"
 #include "mainwindow/StatusText.h"
+#include "mainwindow/drawing/SourceDrawing.h"
 #include "mainwindow/histogram/HistogramBox.h"
 #include "mainwindow/intensity/IntensityButtons.h"
 #include "mainwindow/selector/ColourTableSelector.h"
@@ -167,6 +168,8 @@ public:
     void mnuFT2a_Click(SpectrumItem item) { spectrumMenuClicked(rowOf(4), item); }
     void mnuNew1a_Click(ReconstructionItem item) { reconstructionMenuClicked(rowOf(1), item); }
     void mnuNew2a_Click(ReconstructionItem item) { reconstructionMenuClicked(rowOf(4), item); }
+    void mnuImg1b_Click(DrawingItem item) { drawing_->drawingMenuClicked(rowOf(1), item); }
+    void mnuImg2b_Click(DrawingItem item) { drawing_->drawingMenuClicked(rowOf(4), item); }
 
     // --- Options menu ---
     OptionsMenu& options() { return *options_; }
@@ -205,6 +208,7 @@ public:
     void ShowProfile(int panel, float x, float y);
     // The profile markers over pb2 (index 0) and pb5 (any other index).
     OverlayLine& Line1(int index) { return rowOf(index == 0 ? 1 : 4).profileMarker(); }
+    SourceDrawing& drawing() { return *drawing_; }
 
     // --- keyboard: every key for the window passes through it first ---
     Keyboard& keyboard() { return *keyboard_; }
@@ -287,6 +291,7 @@ private:
     std::unique_ptr<PointerReadouts> readouts_;
     std::unique_ptr<Keyboard> keyboard_;
     std::unique_ptr<PresentationMode> presentation_;
+    std::unique_ptr<SourceDrawing> drawing_;
     std::unique_ptr<QTemporaryDir> pasteFolder_;
     std::array<Row, 2> rows_{Row(1), Row(2)};
 };

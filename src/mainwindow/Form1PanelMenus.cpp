@@ -2,6 +2,8 @@
 // built by RowMenus from their item lists; scripts run the same handlers.
 #include "mainwindow/Form1.h"
 
+#include "mainwindow/exportdialog/CopyData.h"
+
 #include <QCoreApplication>
 #include <QMenu>
 #include <QMenuBar>
@@ -14,11 +16,13 @@ void Form1::buildPanelMenus()
         const RowMenus::Handlers handlers{
             [this, &row](ImageItem item) { imageMenuClicked(row, item); },
             [this, &row](SpectrumItem item) { spectrumMenuClicked(row, item); },
-            [this, &row](ReconstructionItem item) { reconstructionMenuClicked(row, item); }};
+            [this, &row](ReconstructionItem item) { reconstructionMenuClicked(row, item); },
+            [this, &row](DrawingItem item) { drawing_->drawingMenuClicked(row, item); }};
         row.menus.build(this, handlers);
         row.menus.addTo(bar);
         row.menus.attachTo(row.views, handlers);
         row.connectSpectrumTool();
+        row.connectSourceTool();
     }
 }
 
@@ -67,7 +71,8 @@ void Form1::spectrumMenuClicked(Row& row, SpectrumItem item)
     case SpectrumItem::CustomMasks: chooseFilter(row, item); break;
     case SpectrumItem::LinearScale: engine.SetScale(0); break;
     case SpectrumItem::SqrtScale: engine.SetScale(1); break;
-    default: break;   // "Export Data" comes with the data export
+    case SpectrumItem::ExportData: CopyData(services, engine, GuiColor); break;
+    default: break;
     }
 
     // Every filter choice recomputes, so that the reconstruction and the

@@ -17,6 +17,7 @@ void Form1::buildSubsystems()
                                                     IntensityRow{cImg2(), *fr5(), pb6()}, [this](int row) { DrawMasks(row); });
     histogram_ = std::make_unique<HistogramBox>(frt1, this);
     selector_ = std::make_unique<ColourTableSelector>(frt1, fr2(), cImg1(), cImg2(), services.settings);
+    drawing_ = std::make_unique<SourceDrawing>(*this);
     readouts_ = std::make_unique<PointerReadouts>(PointerReadouts::Window{
         *lbSTB[0], [this](int x, int y, const QString& text) { ShowPositionText(x, y, text); }, GuiColor, mem,
         [this](float dx, float dy, PictureSurface& surface) { ShiftPicture(dx, dy, surface); }});

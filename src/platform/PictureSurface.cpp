@@ -159,7 +159,18 @@ void PictureSurface::drawLines(const std::vector<ColouredLine>& lines)
 
 void PictureSurface::setPixel(double x, double y, int32_t colour)
 {
-    paint(colour, [&](QPainter& p, const QColor&) { p.drawPoint(QPointF(x, y)); });
+    paint(colour, [&](QPainter& p, const QColor& c) {
+        p.setPen(QPen(c, 1));
+        p.drawPoint(QPointF(x, y));
+    });
+}
+
+void PictureSurface::setPixels(const std::vector<QPoint>& points, int32_t colour)
+{
+    paint(colour, [&](QPainter& p, const QColor& c) {
+        p.setPen(QPen(c, 1));
+        p.drawPoints(points.data(), static_cast<int>(points.size()));
+    });
 }
 
 void PictureSurface::drawText(double x, double y, const QString& text, int32_t colour)

@@ -82,7 +82,10 @@ public:
         int32_t colour;
     };
     void drawLines(const std::vector<ColouredLine>& lines);
+    // Sets exactly one pixel, whatever the drawing width.
     void setPixel(double x, double y, int32_t colour = -1);
+    // Sets many single pixels in one go (a lattice sets hundreds).
+    void setPixels(const std::vector<QPoint>& points, int32_t colour = -1);
     void drawText(double x, double y, const QString& text, int32_t colour = -1);
     // The width in pixels that drawText gives the text.
     double textWidth(const QString& text) const;

@@ -7,6 +7,7 @@ class FileDialogs;
 class Clipboard;
 class ShellService;
 class SettingsStore;
+class ExportDialog;
 
 struct Services {
     Prompts& prompts;
@@ -14,4 +15,5 @@ struct Services {
     Clipboard& clipboard;
     ShellService& shell;
     SettingsStore& settings;
+    ExportDialog& exportDialog;
 };

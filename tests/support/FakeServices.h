@@ -4,6 +4,7 @@
 // clipboard or settings.
 
 #include "platform/Clipboard.h"
+#include "platform/ExportDialog.h"
 #include "platform/FileDialogs.h"
 #include "platform/Prompts.h"
 #include "platform/Services.h"
@@ -28,7 +29,7 @@ public:
         PromptButtons buttons;
     };
     struct Input {
-        QString prompt, title;
+        QString prompt, title, defaultText;
     };
     PromptAnswer messageBox(const QString& text, const QString& title, PromptIcon icon,
                             PromptButtons buttons) override
@@ -39,9 +40,9 @@ public:
         answers.pop_front();
         return answer;
     }
-    std::optional<QString> inputBox(const QString& prompt, const QString& title, const QString&) override
+    std::optional<QString> inputBox(const QString& prompt, const QString& title, const QString& defaultText) override
     {
-        inputs.push_back({prompt, title});
+        inputs.push_back({prompt, title, defaultText});
         if (typed.empty()) return std::nullopt;
         const std::optional<QString> answer = typed.front();
         typed.pop_front();
@@ -142,11 +143,28 @@ public:
     QStringList writes;   // "NAME=text" in the order written
 };
 
+// The export dialog: records the colours it was shown in and answers with
+// the scripted choices (nothing = cancelled).
+class FakeExportDialog : public ExportDialog {
+public:
+    std::optional<ExportOptions> ShowExportDialog(int32_t background, int32_t text) override
+    {
+        shownIn.push_back({background, text});
+        if (answers.empty()) return std::nullopt;
+        const std::optional<ExportOptions> answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+    std::vector<std::pair<int32_t, int32_t>> shownIn;
+    std::deque<std::optional<ExportOptions>> answers;
+};
+
 struct FakeServices {
     FakePrompts prompts;
     FakeDialogs dialogs;
     FakeClipboard clipboard;
     FakeShell shell;
     FakeSettings settings;
-    Services services() { return {prompts, dialogs, clipboard, shell, settings}; }
+    FakeExportDialog exportDialog;
+    Services services() { return {prompts, dialogs, clipboard, shell, settings, exportDialog}; }
 };

@@ -54,9 +54,7 @@ void RowMenus::build(QWidget* owner, const Handlers& handlers)
     connectItems(owner, imageItems, handlers.image);
     connectItems(owner, spectrumItems, handlers.spectrum);
     connectItems(owner, reconstructionItems, handlers.reconstruction);
-    // The drawing modes come with the drawing tools; until then a click
-    // leaves the marks as they are.
-    connectItems(owner, drawingItems, std::function<void(DrawingItem)>());
+    connectItems(owner, drawingItems, handlers.drawing);
 }
 
 void RowMenus::addTo(QMenuBar* bar) const

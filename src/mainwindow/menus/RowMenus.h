@@ -34,6 +34,7 @@ public:
         std::function<void(ImageItem)> image;
         std::function<void(SpectrumItem)> spectrum;
         std::function<void(ReconstructionItem)> reconstruction;
+        std::function<void(DrawingItem)> drawing;
     };
 
     // Builds the menus as children of owner.

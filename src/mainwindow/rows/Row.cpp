@@ -63,6 +63,25 @@ void Row::connectSpectrumTool()
                      });
 }
 
+// A press or a move counts with the left button alone; a release with any
+// button but the right one, which belongs to the panel menu.
+void Row::connectSourceTool()
+{
+    PanelWidget* source = views[Source];
+    QObject::connect(source, &PanelWidget::pressed, source,
+                     [this](Qt::MouseButton button, Qt::KeyboardModifiers, QPointF pixel) {
+                         if (button == Qt::LeftButton && sourceTool_) sourceTool_->press(pixel);
+                     });
+    QObject::connect(source, &PanelWidget::moved, source,
+                     [this](Qt::MouseButtons buttons, Qt::KeyboardModifiers, QPointF pixel) {
+                         if (buttons == Qt::LeftButton && sourceTool_) sourceTool_->move(pixel);
+                     });
+    QObject::connect(source, &PanelWidget::released, source,
+                     [this](Qt::MouseButton button, Qt::KeyboardModifiers, QPointF pixel) {
+                         if (button != Qt::RightButton && sourceTool_) sourceTool_->release(pixel);
+                     });
+}
+
 void Row::installSpectrumTool(std::unique_ptr<PanelTool> tool)
 {
     spectrumTool_ = std::move(tool);

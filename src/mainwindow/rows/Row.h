@@ -1,7 +1,7 @@
 #pragma once
 // One image row of the window: its engine, its three panels (source image,
 // spectrum, reconstruction) with their widgets and caption frames, its panel
-// menus, and the mouse tool of its spectrum panel. Row 1 holds panels 1-3,
+// menus, and the mouse tools of its source and spectrum panels. Row 1 holds panels 1-3,
 // row 2 panels 4-6.
 
 #include "engine/clComplexImage.h"
@@ -49,6 +49,11 @@ public:
     void connectSpectrumTool();
     void installSpectrumTool(std::unique_ptr<PanelTool> tool);
     PanelTool* spectrumTool() const { return spectrumTool_.get(); }
+    // The source panel's mouse goes to its drawing tool; installing one
+    // leaves the pointer shape to the caller.
+    void connectSourceTool();
+    void installSourceTool(std::unique_ptr<PanelTool> tool) { sourceTool_ = std::move(tool); }
+    PanelTool* sourceTool() const { return sourceTool_.get(); }
 
     // Empties the text tags of the row's three panels.
     void clearTags();
@@ -67,4 +72,5 @@ public:
 
 private:
     std::unique_ptr<PanelTool> spectrumTool_;
+    std::unique_ptr<PanelTool> sourceTool_;
 };
