@@ -16,11 +16,15 @@
 #include "shell/mREGISTRY.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 
+#include <cstdio>
 #include <exception>
 
 int Main(int argc, char** argv)
 {
+    QElapsedTimer sinceStart;
+    sinceStart.start();
     QApplication app(argc, argv);
     QApplication::setApplicationName(AppTitle);
     QApplication::setOrganizationName(QStringLiteral("Kestrami"));
@@ -62,6 +66,13 @@ int Main(int argc, char** argv)
     if (termination.received()) {   // arrived during the start-up: close now that it is complete
         form.close();
         return 128 + termination.received();
+    }
+    // ORBISK_STARTUP_TIME: report how long it took until both rows were
+    // shown, then leave (bench/startup-time reads it).
+    if (qEnvironmentVariableIsSet("ORBISK_STARTUP_TIME")) {
+        QCoreApplication::processEvents();
+        std::printf("start-up to both rows shown: %.1f ms\n", sinceStart.nsecsElapsed() / 1e6);
+        return 0;
     }
     running = &form;
     CheckCompanionProgram(settings, shell);
