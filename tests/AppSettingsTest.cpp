@@ -5,6 +5,7 @@
 #include "mainwindow/ClickLabel.h"
 #include "mainwindow/options/OptionsMenu.h"
 #include "app/AppSettings.h"
+#include "mainwindow/docview/Views.h"
 #include "support/WindowFixture.h"
 
 #include <QAction>
@@ -12,7 +13,6 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
-#include <QTextBrowser>
 
 namespace {
 
@@ -225,14 +225,15 @@ TEST_F(Settings, LanguageChoiceIsStoredAndShowsTheStartPage)
     }
     paths = MakePaths(home.filePath(QStringLiteral("data")), install.path(), QStringLiteral("/opt/orbisk/orbisk"));
     Form1& w = start();
-    EXPECT_TRUE(w.ie5->toPlainText().contains(QStringLiteral("summary")));
+    DocumentationView& view = w.views().documentation();
+    EXPECT_EQ(view.address(), QUrl::fromLocalFile(install.filePath(QStringLiteral("Doc/en/summary.htm"))));
     EXPECT_FALSE(w.ie5->isVisible());
 
     w.options().itmOpt1[1]->trigger();
     EXPECT_EQ(storedSetting(QStringLiteral("FR")), QStringLiteral("1"));
     EXPECT_TRUE(appSettings().French);
     EXPECT_EQ(checks(w.options().itmOpt1), (std::vector<bool>{false, true}));
-    EXPECT_TRUE(w.ie5->toPlainText().contains(QStringLiteral("Sommaire")));
+    EXPECT_EQ(view.address(), QUrl::fromLocalFile(install.filePath(QStringLiteral("Doc/FR/Sommaire.htm"))));
 
     appSettings().itmOpt1_Click(0);
     EXPECT_EQ(storedSetting(QStringLiteral("FR")), QStringLiteral("0"));

@@ -9,7 +9,6 @@
 #include <QFile>
 #include <QLabel>
 #include <QSignalSpy>
-#include <QTextBrowser>
 #include <QtMath>
 
 #include <set>

@@ -6,6 +6,7 @@
 #include "mainwindow/CaptionFrame.h"
 #include "mainwindow/ClickLabel.h"
 #include "mainwindow/automation/WindowAutomation.h"
+#include "mainwindow/help/HelpMenu.h"
 #include "mainwindow/keyboard/Keyboard.h"
 #include "mainwindow/options/OptionsMenu.h"
 #include "mainwindow/overlay/PresentationMode.h"
@@ -18,7 +19,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
-#include <QTextBrowser>
 
 #include <vector>
 
@@ -154,9 +154,7 @@ TEST_F(Overlay, TheHoleIsThePanelFrameWithItsMarginOnTheLabPage)
 TEST_F(Overlay, InTheDocumentationViewTheHoleIsTheViewAndTheWindowKeepsItsLook)
 {
     Form1& w = *form;
-    w.TabValue = 2;
-    w.frt1->hide();
-    w.ie5->show();
+    w.lbTAB_Click(1);
     const int32_t background = backgroundOf(w.centralWidget());
     opaque();
     const QWidget* view = w.documentationView();
@@ -285,13 +283,13 @@ TEST_F(Overlay, TheMenuPanelOpensTheWindowsMenusWithTheOptionsThatChangeTheLookU
         EXPECT_EQ(overlay.lb[i]->toolTip(), QString::fromLatin1(tips[i]));
         EXPECT_EQ(overlay.lb[i]->cursor().shape(), Qt::PointingHandCursor);
     }
-    EXPECT_FALSE(overlay.lb[2]->isEnabled()) << "no Help menu in the window yet";
+    EXPECT_TRUE(overlay.lb[2]->isEnabled());
 
     const auto& options = w.options().itmOpt.actions;
     const struct {
         int index;
         QMenu* menu;
-    } cases[] = {{0, w.automation().mnuSCR}, {1, w.options().mnuOpt}};
+    } cases[] = {{0, w.automation().mnuSCR}, {1, w.options().mnuOpt}, {2, w.help().mnu10}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.index);
         QTest::mouseClick(overlay.lb[c.index], Qt::LeftButton);
@@ -305,11 +303,10 @@ TEST_F(Overlay, TheMenuPanelOpensTheWindowsMenusWithTheOptionsThatChangeTheLookU
     EXPECT_EQ(overlay.mode, 2);
 }
 
-TEST_F(Overlay, TheHelpMenuOpensFromThePanelOnceTheWindowHasOne)
+TEST_F(Overlay, TheHelpMenuOpensFromThePanelWithCheckForUpdateAndLinksUnavailable)
 {
     Form1& w = *form;
-    QMenu* help = w.menuBar()->addMenu(QStringLiteral("&Help"));
-    for (const char* caption : {"Contents", "Check for Update", "Links", "About"}) help->addAction(QString::fromLatin1(caption));
+    QMenu* help = w.help().mnu10;
     frmDIM& overlay = opaque();
     ASSERT_TRUE(overlay.lb[2]->isEnabled());
     QTest::mouseClick(overlay.lb[2], Qt::LeftButton);

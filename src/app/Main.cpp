@@ -21,7 +21,7 @@
 #include <cstdio>
 #include <exception>
 
-int Main(int argc, char** argv)
+int Main(int argc, char** argv, PageViewFactory browser)
 {
     QElapsedTimer sinceStart;
     sinceStart.start();
@@ -50,6 +50,7 @@ int Main(int argc, char** argv)
     arguments.removeFirst();
     const std::unique_ptr<Form1> window = CreateMainWindow(services, paths, arguments.join(QLatin1Char(' ')));
     Form1& form = *window;
+    form.setPageViewFactory(std::move(browser));
     if (screenshot) screenshot->watch(&form);
     try {
         form.startUp();

@@ -1,5 +1,8 @@
 #pragma once
 // The entry routine: the program's folders, the user folders on first use,
-// the main window, the companion check, then the event loop.
+// the main window, the companion check, then the event loop. browser makes
+// the documentation view's browser when that view is first shown.
 
-int Main(int argc, char** argv);
+#include "mainwindow/docview/PageView.h"
+
+int Main(int argc, char** argv, PageViewFactory browser);

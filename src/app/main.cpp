@@ -1,7 +1,9 @@
-// The orbisk program.
+// The orbisk program, with Qt WebEngine as the documentation view's browser.
 #include "app/Main.h"
+#include "webview/WebPageView.h"
 
 int main(int argc, char** argv)
 {
-    return Main(argc, argv);
+    PrepareWebEngine();
+    return Main(argc, argv, WebPageView::factory());
 }

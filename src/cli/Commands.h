@@ -13,3 +13,5 @@ int runBatch(CommandLine& line);
 int runReadout(CommandLine& line);
 int runProfile(CommandLine& line);
 int runPattern(CommandLine& line);
+// An HTML page printed to a PDF file (the handout of the Links submenu).
+int runPdf(CommandLine& line);

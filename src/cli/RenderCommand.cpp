@@ -56,8 +56,8 @@ int runRender(CommandLine& line)
     const std::set<int> inverted = invertedPanels(line.value("--invert"));
     const bool surface = line.flag("--surface");
     const QString format = line.value("--format", QStringLiteral("bmp"));
-    if (format != QLatin1String("bmp") && format != QLatin1String("png"))
-        throw UsageError(QStringLiteral("--format is bmp or png, not \"%1\"").arg(format));
+    if (format != QLatin1String("bmp") && format != QLatin1String("png") && format != QLatin1String("jpg"))
+        throw UsageError(QStringLiteral("--format is bmp, png or jpg, not \"%1\"").arg(format));
     line.finish();
 
     HeadlessRow row;

@@ -16,13 +16,14 @@ const char* const Usage =
     "                    [--integer|--decimals] [--shift|--no-shift] [--three-columns]\n"
     "  orbisk-cli render IMAGE --out DIR [--view 0-4] [--scale sqrt|linear] [--factor F]\n"
     "                    [--lut 0-6] [--lowpass R | --highpass R] [--invert 0,1,2]\n"
-    "                    [--surface] [--format bmp|png]\n"
+    "                    [--surface] [--format bmp|png|jpg]\n"
     "  orbisk-cli script FILE --out DIR\n"
     "  orbisk-cli batch FOLDER [--pattern PATTERN]\n"
     "  orbisk-cli readout IMAGE X Y [--view 0-4] [--panel spectrum|source|reconstruction]\n"
     "  orbisk-cli profile IMAGE Y [--out FILE.bmp]\n"
     "  orbisk-cli pattern grid CODE --out FILE.bmp\n"
-    "  orbisk-cli pattern lattice X1,Y1 X2,Y2 X3,Y3 [--invert] --out FILE.bmp\n";
+    "  orbisk-cli pattern lattice X1,Y1 X2,Y2 X3,Y3 [--invert] --out FILE.bmp\n"
+    "  orbisk-cli pdf PAGE.html --out FILE.pdf\n";
 
 // Qt's start-up notes about the environment are not the user's business.
 void quietMessages(QtMsgType type, const QMessageLogContext&, const QString& message)
@@ -43,6 +44,7 @@ int runCommand(QStringList arguments)
     if (command == QLatin1String("readout")) return runReadout(line);
     if (command == QLatin1String("profile")) return runProfile(line);
     if (command == QLatin1String("pattern")) return runPattern(line);
+    if (command == QLatin1String("pdf")) return runPdf(line);
     if (command == QLatin1String("--help") || command == QLatin1String("help")) {
         std::fputs(Usage, stdout);
         return 0;

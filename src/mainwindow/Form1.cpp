@@ -11,6 +11,7 @@
 #include "mainwindow/WidgetColours.h"
 #include "mainwindow/WindowFonts.h"
 #include "mainwindow/automation/WindowAutomation.h"
+#include "mainwindow/docview/Views.h"
 #include "mainwindow/keyboard/Keyboard.h"
 #include "mainwindow/options/OptionsMenu.h"
 #include "mainwindow/options/Form1SettingsHost.h"
@@ -28,7 +29,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTemporaryDir>
-#include <QTextBrowser>
 #include <QWindow>
 #include <QtMath>
 
@@ -64,6 +64,7 @@ Form1::Form1(Services services, AppPaths paths, QString commandLine, QWidget* pa
     buildControls();
     buildSubsystems();
     buildMenus();
+    buildViews();
     buildAutomation();
 
     EngineCallbacks callbacks;
@@ -116,10 +117,6 @@ void Form1::buildControls()
     imgDIM->setGeometry(0, 9, 11, 11);
     imgDIM->setPixmap(bulbIcon());
     imgDIM->setToolTip(QStringLiteral("Turn Light Off (also L-Key)"));
-
-    ie5 = new QTextBrowser(client);
-    ie5->move(6, 32);
-    ie5->hide();
 
     frt1 = new QWidget(client);
     frt1->resize(LabWidth, LabHeight);
@@ -208,7 +205,6 @@ void Form1::prepare()
     resize(860, 700);
     settings_->ReadRegistry();
     AutoCalculate = options_->isChecked(OptionsItem::AutoCalculate);
-    HelpFile = Paths.InstallFolder + QStringLiteral("Orbisk.chm");
 
     for (QWidget* w : QList<QWidget*>{lbTAB[0], lbTAB[1], lbTAB[2], imgDIM})
         w->setCursor(Qt::PointingHandCursor);

@@ -9,6 +9,7 @@
 
 #include "engine/clComplexImage.h"
 #include "mainwindow/StatusText.h"
+#include "mainwindow/docview/PageView.h"
 #include "mainwindow/drawing/SourceDrawing.h"
 #include "mainwindow/histogram/HistogramBox.h"
 #include "mainwindow/intensity/IntensityButtons.h"
@@ -38,8 +39,9 @@ struct OverlayLine;
 class QMenu;
 class QAction;
 class QTemporaryDir;
-class QTextBrowser;
 class StatusField;
+class HelpMenu;
+class Views;
 class SettingsHost;
 class Form1SettingsHost;
 class WindowSettings;
@@ -102,7 +104,7 @@ public:
     float LastX = 0;
     float LastY = 0;
     std::array<int32_t, 5> GuiColor{};
-    // 1 while the lab page shows, 2 the documentation view, 0 before either.
+    // 1 while the lab page shows, 2 while the documentation view shows (set by the tabs).
     int16_t TabValue = 0;
     QString StartScript;   // a script named on the command line, run at start
     QString HelpFile;
@@ -110,7 +112,7 @@ public:
     // --- controls ---
     std::array<ClickLabel*, 3> lbTAB{};
     ClickLabel* imgDIM = nullptr;
-    QTextBrowser* ie5 = nullptr;
+    QWidget* ie5 = nullptr;   // the documentation view's frame
     QWidget* frt1 = nullptr;
     QWidget* stb = nullptr;
     std::array<StatusText*, 3> lbSTB{};
@@ -225,6 +227,14 @@ public:
     // The widget of the documentation view, whose place the overlay keeps lit.
     QWidget* documentationView() const;
 
+    // --- the two views, the documentation and the Help menu ---
+    void lbTAB_Click(int index);
+    Views& views() { return *views_; }
+    HelpMenu& help() { return *help_; }
+    void ShowHelp();
+    // How the documentation view makes its browser, on first use.
+    void setPageViewFactory(PageViewFactory factory);
+
     // --- scripts, recording, batch runs, File and Scripts menus ---
     WindowAutomation& automation() { return *automation_; }
     // False when the script reported an error.
@@ -253,6 +263,7 @@ private:
     void buildControls();
     void buildStatusLine(QWidget* client);
     void buildSubsystems();
+    void buildViews();
     void buildAutomation();
     void dropScriptOrMaskFile(Row& row, const QString& name);
     void buildMenus();
@@ -292,6 +303,8 @@ private:
     std::unique_ptr<Keyboard> keyboard_;
     std::unique_ptr<PresentationMode> presentation_;
     std::unique_ptr<SourceDrawing> drawing_;
+    std::unique_ptr<Views> views_;
+    HelpMenu* help_ = nullptr;   // a child of the window
     std::unique_ptr<QTemporaryDir> pasteFolder_;
     std::array<Row, 2> rows_{Row(1), Row(2)};
 };

@@ -8,8 +8,9 @@
 #include "mainwindow/options/OptionsMenu.h"
 #include "mainwindow/overlay/PresentationMode.h"
 #include "mainwindow/readouts/PointerReadouts.h"
+#include "mainwindow/docview/Views.h"
+#include "mainwindow/help/HelpMenu.h"
 
-#include <QTextBrowser>
 
 void Form1::buildSubsystems()
 {
@@ -51,3 +52,17 @@ void Form1::showHistogramOf(int panelNumber)
 {
     histogram_->showOver(panel(panelNumber), *frame(panelNumber));
 }
+
+void Form1::buildViews()
+{
+    const auto offerPanelMenus = [this](bool offered) {
+        for (const Row& row : rows_) row.menus.setOffered(offered);
+    };
+    views_ = std::make_unique<Views>(centralWidget(), lbTAB, Views::Lab{frt1, stb, *selector_, offerPanelMenus}, TabValue);
+    ie5 = views_->documentation().frame();
+    help_ = new HelpMenu(this, services, Paths, *views_, HelpFile);
+}
+
+void Form1::lbTAB_Click(int index) { views_->lbTAB_Click(index); }
+void Form1::ShowHelp() { help_->ShowHelp(); }
+void Form1::setPageViewFactory(PageViewFactory factory) { views_->documentation().setFactory(std::move(factory)); }

@@ -3,10 +3,12 @@
 #include "app/AppSettings.h"
 #include "app/MainWindow.h"
 #include "shell/UserFolders.h"
+#include "support/FakePageView.h"
 
 Form1& WindowFixture::create(const QString& commandLine)
 {
     form = CreateMainWindow(fakes.services(), paths, commandLine);
+    form->setPageViewFactory(FakePageView::factory(&browsersMade));
     return *form;
 }
 

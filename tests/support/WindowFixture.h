@@ -45,6 +45,7 @@ protected:
     FakeServices fakes;
     AppPaths paths;
     std::unique_ptr<Form1> form;
+    int browsersMade = 0;   // documentation browsers made by the window
 };
 
 // A window already started, with the messages and settings writes of its

@@ -9,7 +9,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QTextBrowser>
 
 namespace {
 const QString ScriptFilter = QStringLiteral("Orbisk Script Files (*.ftscr)");
@@ -68,8 +67,7 @@ void Form1AutomationHost::openInTextEditor(const QString& path) { form_.services
 
 void Form1AutomationHost::showLabTab()
 {
-    form_.ie5->hide();
-    form_.frt1->show();
+    form_.lbTAB_Click(0);
 }
 
 QString Form1AutomationHost::frameCaption(int frame) const { return form_.frame(frame)->caption(); }

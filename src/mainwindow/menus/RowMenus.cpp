@@ -57,12 +57,18 @@ void RowMenus::build(QWidget* owner, const Handlers& handlers)
     connectItems(owner, drawingItems, handlers.drawing);
 }
 
-void RowMenus::addTo(QMenuBar* bar) const
+void RowMenus::addTo(QMenuBar* bar)
 {
     bar->addMenu(image);
     bar->addMenu(spectrum);
     bar->addMenu(reconstruction);
-    addMenuDivider(bar);
+    divider = addMenuDivider(bar);
+}
+
+void RowMenus::setOffered(bool offered) const
+{
+    for (QMenu* menu : {image, spectrum, reconstruction}) menu->menuAction()->setVisible(offered);
+    divider->setVisible(offered);
 }
 
 void RowMenus::attachTo(const std::array<PanelWidget*, 3>& views, const Handlers& handlers) const
@@ -87,7 +93,9 @@ void RowMenus::attachTo(const std::array<PanelWidget*, 3>& views, const Handlers
                      });
 }
 
-void addMenuDivider(QMenuBar* bar)
+QAction* addMenuDivider(QMenuBar* bar)
 {
-    bar->addAction(QStringLiteral("|"))->setEnabled(false);
+    QAction* divider = bar->addAction(QStringLiteral("|"));
+    divider->setEnabled(false);
+    return divider;
 }

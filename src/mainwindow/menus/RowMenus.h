@@ -40,13 +40,16 @@ public:
     // Builds the menus as children of owner.
     void build(QWidget* owner, const Handlers& handlers);
     // Adds the three menus to the bar, followed by a divider.
-    void addTo(QMenuBar* bar) const;
+    void addTo(QMenuBar* bar);
+    // The three menus and their divider in the bar, or none of them.
+    void setOffered(bool offered) const;
     // The pop-ups and double clicks of the row's panels, left to right.
     void attachTo(const std::array<PanelWidget*, 3>& views, const Handlers& handlers) const;
 
     QMenu* image = nullptr;
     QMenu* spectrum = nullptr;
     QMenu* reconstruction = nullptr;
+    QAction* divider = nullptr;
     MenuItems<ImageItem, panelmenus::Image.size()> imageItems;
     MenuItems<SpectrumItem, panelmenus::Spectrum.size()> spectrumItems;
     MenuItems<ReconstructionItem, panelmenus::Reconstruction.size()> reconstructionItems;
@@ -54,4 +57,4 @@ public:
 };
 
 // The disabled "|" that separates the rows' menus in the bar.
-void addMenuDivider(QMenuBar* bar);
+QAction* addMenuDivider(QMenuBar* bar);

@@ -2,10 +2,9 @@
 
 #include "mainwindow/Form1.h"
 #include "mainwindow/options/OptionsMenu.h"
+#include "mainwindow/docview/Views.h"
 
 #include <QAction>
-#include <QTextBrowser>
-#include <QUrl>
 
 void Form1SettingsHost::markFirstUse() { form_.FirstUse = true; }
 void Form1SettingsHost::moveWindow(int x, int y) { form_.move(x, y); }
@@ -31,6 +30,7 @@ void Form1SettingsHost::checkLanguage(int language)
 
 void Form1SettingsHost::showStartPage(const QString& file)
 {
-    if (file.isEmpty()) form_.ie5->clear();
-    else form_.ie5->setSource(QUrl::fromLocalFile(file));
+    // The HTML help opened by "Contents" follows the documentation language.
+    form_.HelpFile = file;
+    form_.views().documentation().setStartPage(file);
 }

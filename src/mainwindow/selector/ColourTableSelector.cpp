@@ -121,3 +121,8 @@ void ColourTableSelector::setColours(int32_t c0, int32_t c1)
     setTextColour(lbLUTCaption, c0);
     setTextColour(lbLUTClose, c0);
 }
+
+bool ColourTableSelector::sampleShown() const
+{
+    return btLUTView_->isVisibleTo(btLUTView_->parentWidget());
+}

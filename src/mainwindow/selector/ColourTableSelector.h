@@ -34,6 +34,7 @@ public:
     void btLUT_Click();
     // Shows or hides the sample itself.
     void showSample(bool visible);
+    bool sampleShown() const;
     void ShowLutSample(PictureSurface& picture, const ColourTable& table);
     // The stored scheme k, applied while the window loads.
     void ApplyStoredLut(int k);
