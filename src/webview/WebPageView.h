@@ -39,8 +39,3 @@ public:
 private:
     WebPage* page_;
 };
-
-// Settings the web engine needs before the application object exists:
-// shared graphics contexts, and no Chromium sandbox when the program runs as
-// root (Chromium refuses to start there with it).
-void PrepareWebEngine();

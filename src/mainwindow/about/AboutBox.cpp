@@ -85,8 +85,10 @@ void AboutBox::mousePressEvent(QMouseEvent* event)
 
 bool AboutBox::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::MouseButtonPress) pressed(static_cast<QMouseEvent*>(event));
-    return QWidget::eventFilter(watched, event);
+    // Taken here, so that the press does not reach the box a second time.
+    if (event->type() != QEvent::MouseButtonPress) return QWidget::eventFilter(watched, event);
+    pressed(static_cast<QMouseEvent*>(event));
+    return true;
 }
 
 void AboutBox::pressed(QMouseEvent* event)

@@ -16,6 +16,7 @@ void DocumentationView::setShown(bool shown)
     frame_->setVisible(shown);
     if (!shown || browser_ || !factory_) return;
     browser_ = factory_(frame_);
+    if (!browser_) return;
     frame_->layout()->addWidget(browser_->widget());
     if (!address_.isEmpty()) browser_->load(address_);
 }
