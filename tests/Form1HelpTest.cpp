@@ -44,8 +44,8 @@ TEST_F(Help, TheMenuFollowsTheOptionsMenuWithItsItemsAndLinks)
               (QStringList{"Contents", "Check for Update", "Links", "-", "About"}));
     EXPECT_EQ(help().itm10[2]->menu()->actions(), QList<QAction*>(help().itm10a.begin(), help().itm10a.end()));
     EXPECT_EQ(captions(help().itm10[2]->menu()->actions()),
-              (QStringList{"Kestrami", "Orbisk developers", "Lav Varshney and NASA", "-", "Applet Tovrin1",
-                           "Applet Tovrin2", "Applet Tovrin3", "-", "JAC Paper", "JAC Reference"}));
+              (QStringList{"Kestrami", "Orbisk developers", "Lav Varshney and NASA (photographs)", "-",
+                           "Applet Tovrin1", "Applet Tovrin2", "Applet Tovrin3", "-", "JAC Paper", "JAC Reference"}));
 }
 
 TEST_F(Help, LinksShowTheirPageInTheDocumentationView)
@@ -96,8 +96,10 @@ TEST_F(Help, AnItemWithoutAnAddressNamesTheSettingToSet)
         const char* setting;
         const char* caption;
     } items[] = {
-        {help().itm10[1], "ProductPage", "Check for Update"}, {help().itm10a[0], "MakerPage", "Kestrami"},
-        {help().itm10a[1], "CreditPage1", "Orbisk developers"}, {help().itm10a[2], "CreditPage2", "Lav Varshney and NASA"},
+        {help().itm10[1], "ProductPage", "Check for Update"},
+        {help().itm10a[0], "MakerPage", "Kestrami"},
+        {help().itm10a[1], "CreditPage1", "Orbisk developers"},
+        {help().itm10a[2], "CreditPage2", "Lav Varshney and NASA (photographs)"},
         {help().itm10a[9], "PaperReference", "JAC Reference"},
     };
     const QUrl before = documentation().address();
@@ -161,7 +163,8 @@ TEST_F(About, ShowsTheNameVersionCreditsAndPictureOnWhite)
     EXPECT_EQ(box->windowTitle(), QStringLiteral("About Orbisk"));
     EXPECT_EQ(box->lblVersion->text(), QStringLiteral("Version " ORBISK_VERSION));
     EXPECT_EQ(box->lblDescription->text(),
-              QStringLiteral("Programming:  Orbisk developers\r\nImages and Tutorial:  Lav Varshney and NASA\r\n"));
+              QStringLiteral("Programming:  Orbisk developers\r\n"
+                             "Images and Tutorial:  Lav Varshney and NASA (photographs)\r\n"));
     EXPECT_TRUE(box->lblTitle->font().bold());
     EXPECT_EQ(box->lblTitle->font().styleHint(), QFont::Serif);
     EXPECT_EQ(box->cmdOK->text(), QStringLiteral("OK"));

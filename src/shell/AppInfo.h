@@ -10,4 +10,4 @@ inline const QString AppFullName = QStringLiteral("Orbisk: Fourier Transforms of
 // Who wrote the program, and whose photographs the demonstration images are
 // (see Images/NOTICE.md); the tutorial pages are the developers' own.
 inline const QString ProgrammingCredit = QStringLiteral("Orbisk developers");
-inline const QString ImagesCredit = QStringLiteral("Lav Varshney and NASA");
+inline const QString ImagesCredit = QStringLiteral("Lav Varshney and NASA (photographs)");

@@ -117,14 +117,16 @@ TEST_F(PagesInTheBrowser, EveryTutorialDrawsAtLoadAndFollowsItsSliders)
         const QStringList sliders = asStrings(session.run(QStringLiteral(
             "Array.from(document.querySelectorAll('input[type=range]')).map(s => s.id)")));
         EXPECT_FALSE(sliders.isEmpty()) << qPrintable(file);
+        const auto canvasHash = [&] {
+            return session.run(QString::fromLatin1(CanvasDigest)).toMap().value(QStringLiteral("hash")).toInt();
+        };
         for (const QString& id : sliders) {
-            const int before = session.run(QString::fromLatin1(CanvasDigest)).toMap().value(QStringLiteral("hash")).toInt();
+            const int before = canvasHash();
             session.run(QStringLiteral("(() => { const s = document.getElementById('%1');"
                                        " s.value = Number(s.min) + (Number(s.max) - Number(s.min)) * 0.37;"
                                        " s.dispatchEvent(new Event('input')); })()")
                             .arg(id));
-            const int after = session.run(QString::fromLatin1(CanvasDigest)).toMap().value(QStringLiteral("hash")).toInt();
-            EXPECT_NE(before, after) << qPrintable(file + " slider " + id);
+            EXPECT_NE(before, canvasHash()) << qPrintable(file + " slider " + id);
         }
         EXPECT_TRUE(session.console.isEmpty()) << qPrintable(file + ":\n" + session.console.join(QLatin1Char('\n')));
     }

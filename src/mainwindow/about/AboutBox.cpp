@@ -44,7 +44,7 @@ AboutBox::AboutBox(QWidget* owner, const QString& pictureFile) : QWidget(owner, 
     lblTitle = textLabel(AppFullName, this);
     QFont serif(QStringLiteral("serif"));
     serif.setStyleHint(QFont::Serif);
-    serif.setPixelSize(20);
+    serif.setPixelSize(19);
     serif.setBold(true);
     lblTitle->setFont(serif);
     lblTitle->setWordWrap(true);
@@ -73,7 +73,7 @@ AboutBox::AboutBox(QWidget* owner, const QString& pictureFile) : QWidget(owner, 
     layout->setSpacing(16);
     layout->addWidget(picture, 0, Qt::AlignTop);
     layout->addLayout(text);
-    setFixedSize(480, PictureSize + 32);
+    setFixedSize(620, PictureSize + 48);
 
     for (QLabel* label : {lblTitle, lblVersion, lblDescription}) label->installEventFilter(this);
 }

@@ -101,7 +101,10 @@ QString HelpMenu::addressOf(const char* setting, const QString& item)
 
 void HelpMenu::showAbout()
 {
-    if (!about_) about_ = new AboutBox(window_, PathIgnoringCase(paths_.DocFolder, QStringLiteral("pictures/about.jpg")));
+    if (!about_) {
+        about_ = new AboutBox(window_, PathIgnoringCase(paths_.DocFolder, QStringLiteral("pictures/about.jpg")));
+        about_->move(window_->frameGeometry().center() - about_->rect().center());
+    }
     about_->show();
     about_->raise();
 }
