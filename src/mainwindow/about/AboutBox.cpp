@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -33,7 +34,6 @@ AboutBox::AboutBox(QWidget* owner, const QString& pictureFile) : QWidget(owner, 
     setWindowTitle(QStringLiteral("About ") + AppTitle);
     setAutoFillBackground(true);
     setPalette(QPalette(Qt::white));
-    setStyleSheet(QStringLiteral("AboutBox { background: white; border: 1px solid #808080; }"));
 
     picture = new QLabel(this);
     picture->setFixedSize(PictureSize, PictureSize);
@@ -76,6 +76,14 @@ AboutBox::AboutBox(QWidget* owner, const QString& pictureFile) : QWidget(owner, 
     setFixedSize(620, PictureSize + 48);
 
     for (QLabel* label : {lblTitle, lblVersion, lblDescription}) label->installEventFilter(this);
+}
+
+// Without a title bar, a thin grey edge sets the box off a white window.
+void AboutBox::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setPen(QColor(128, 128, 128));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
 void AboutBox::mousePressEvent(QMouseEvent* event)
