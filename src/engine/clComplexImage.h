@@ -19,6 +19,7 @@
 class PictureSurface;
 class MessageLabel;
 class FTArray;
+struct ReliefSamples;
 
 // Which spectrum element is shown at a display position.
 struct MapEntry {
@@ -139,6 +140,10 @@ public:
 
     // The oblique relief of the spectrum, drawn into the reconstruction panel.
     void draw3DFT();
+    // The relief's levels and colours, those of the spectrum panel by
+    // display position; writes the display map as the spectrum drawing
+    // does. False, with nothing to draw, for an all-zero spectrum.
+    bool reliefSamples(ReliefSamples& samples);
 
     // Number text of the data export: "0.0##" or a rounded 32-bit integer.
     // A Single is rounded from its own shortest decimal form.

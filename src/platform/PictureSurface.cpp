@@ -285,6 +285,12 @@ uint32_t* PictureSurface::pixelsInPlace()
     return reinterpret_cast<uint32_t*>(image_.bits());
 }
 
+uint32_t* PictureSurface::plainDrawingRows()
+{
+    if (rasterMode_ != RasterMode::Copy || drawWidth_ != 1) return nullptr;
+    return reinterpret_cast<uint32_t*>(target().bits());
+}
+
 void PictureSurface::refresh()
 {
     const bool nothing = !dirtyAll_ && dirtyBox_.isEmpty();

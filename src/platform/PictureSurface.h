@@ -110,6 +110,11 @@ public:
     // The same transfer in place: the persistent image's pixels, row by row
     // from the top with no gaps, to be written with the top byte 0xFF.
     uint32_t* pixelsInPlace();
+    // The rows that drawing goes to (the image, or the temporary layer with
+    // persistent drawing off), width() pixels each with no gaps, for a
+    // drawing that sets its pixels itself as a copy with width 1 would;
+    // null when the raster mode or the width is any other.
+    uint32_t* plainDrawingRows();
 
     // Marker text, tooltip and cursor of the panel.
     std::string tag;
