@@ -1,8 +1,9 @@
-// One mouse move of a low-pass radius drag on the real window: the radius
-// set, the inverse pass, the reconstruction drawn, the black surround drawn
-// over the spectrum and the window painted, as a student dragging with
-// Auto-Calculate waits for it on every move; and the same moves taken in
-// turns with the transform alone, for the ratio of the two.
+// One mouse move of a radius drag on the real window: the radius set, the
+// inverse pass, the reconstruction drawn, the black surround (low-pass) or
+// disc (high-pass) drawn over the spectrum and the window painted, as a
+// student dragging with Auto-Calculate waits for it on every move; and the
+// same moves taken in turns with the transform alone, for the ratio of the
+// two, for either filter.
 #include "app/MainWindow.h"
 #include "platform/PanelWidget.h"
 #include "shell/AppPaths.h"
@@ -21,18 +22,18 @@
 
 namespace {
 
-// The window after start-up with the low-pass filter chosen for row 1 and
-// the left button pressed on its spectrum, 20 pixels right of the centre.
+// The window after start-up with a radius filter chosen for row 1 and the
+// left button pressed on its spectrum, 20 pixels right of the centre.
 class DragSession {
 public:
-    DragSession()
+    explicit DragSession(SpectrumItem filter = SpectrumItem::LowPass)
         : paths_(MakePaths(home_.filePath(QStringLiteral("data")), QStringLiteral(ORBISK_SOURCE_DIR "/data"),
                            QStringLiteral("/opt/orbisk/orbisk")))
     {
         SetupUserFolders(paths_, fakes_.prompts);
         form_ = CreateMainWindow(fakes_.services(), paths_, QString());
         form_->startUp();
-        form_->mnuFT1a_Click(SpectrumItem::LowPass);
+        form_->mnuFT1a_Click(filter);
         send(QEvent::MouseButtonPress, QPointF(148, 128), Qt::LeftButton, Qt::LeftButton);
     }
 
@@ -82,5 +83,14 @@ void BM_drag_move_against_fourn(benchmark::State& state)
     if (!drag.reachedTheFilter()) state.SkipWithError("the drag did not reach the filter");
 }
 BENCHMARK(BM_drag_move_against_fourn)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
+
+void BM_high_pass_drag_move_against_fourn(benchmark::State& state)
+{
+    ensureApplication();
+    DragSession drag(SpectrumItem::HighPass);
+    measureAgainstFourn(state, [&] { drag.move(); });
+    if (!drag.reachedTheFilter()) state.SkipWithError("the drag did not reach the filter");
+}
+BENCHMARK(BM_high_pass_drag_move_against_fourn)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 
 } // namespace

@@ -8,9 +8,11 @@
 
 #include <cstdint>
 #include <cstring>
+#include <map>
 #include <vector>
 
 #include "RandomSamples.h"
+#include "WindowBench.h"
 #include "engine/fft/Fourn.h"
 #include "support/PlainFourn.h"
 
@@ -65,8 +67,46 @@ void BM_fftw_256x256(benchmark::State& state)
     fftwf_free(data);
 }
 
+// FFTW planned with the given effort, taken in turns with fourn: the counter
+// "ratio" is FFTW's median over fourn's. A plan is made once per effort
+// (a patient one takes seconds) and kept to the end of the process.
+void fftwAgainstFourn(benchmark::State& state, unsigned effort)
+{
+    struct Planned {
+        fftwf_complex* data;
+        fftwf_plan plan;
+    };
+    static std::map<unsigned, Planned> plans;
+    auto planned = plans.find(effort);
+    if (planned == plans.end()) {
+        fftwf_complex* data = fftwf_alloc_complex(kSamples);
+        planned = plans.emplace(effort, Planned{data, fftwf_plan_dft_2d(kSide, kSide, data, data, FFTW_FORWARD, effort)}).first;
+    }
+    const Planned fftw = planned->second;
+    const std::vector<float> input = randomSamples();
+    measureAgainstFourn(
+        state,
+        [&] {
+            fftwf_execute(fftw.plan);
+            benchmark::ClobberMemory();
+        },
+        [&] { std::memcpy(fftw.data, input.data(), input.size() * sizeof(float)); });
+}
+
+void BM_fftw_measure_against_fourn(benchmark::State& state)
+{
+    fftwAgainstFourn(state, FFTW_MEASURE);
+}
+
+void BM_fftw_patient_against_fourn(benchmark::State& state)
+{
+    fftwAgainstFourn(state, FFTW_PATIENT);
+}
+
 }  // namespace
 
+BENCHMARK(BM_fftw_measure_against_fourn)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
+BENCHMARK(BM_fftw_patient_against_fourn)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 BENCHMARK(BM_fourn_256x256)->Unit(benchmark::kMicrosecond)->MinTime(0.2)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_plain_fourn_256x256)->Unit(benchmark::kMicrosecond)->MinTime(0.2)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_fftw_256x256)->Unit(benchmark::kMicrosecond)->MinTime(0.2)->Repetitions(5)->ReportAggregatesOnly(true);

@@ -1,7 +1,7 @@
 #pragma once
-// What the benchmarks of the real window share: the application they need,
-// and the measurement of one piece of window work against the transform,
-// taken in interleaved rounds.
+// What the benchmarks of what a user waits for share: the application the
+// window needs, and the measurement of one piece of work against the
+// transform, taken in interleaved rounds.
 
 #include "RandomSamples.h"
 #include "engine/fft/Fourn.h"
@@ -45,8 +45,10 @@ inline double medianOf(std::vector<double> values)
 // in the same state however its speed drifts (and each run of sixteen its
 // own data in the caches, as repeated moves or transforms have): the counter
 // "ratio" is the median piece of work over the median transform, as the
-// targets compare them.
-inline void measureAgainstFourn(benchmark::State& state, const std::function<void()>& work)
+// targets compare them. prepare, when given, runs untimed before each piece
+// of work (to restore its input, say).
+inline void measureAgainstFourn(benchmark::State& state, const std::function<void()>& work,
+                                const std::function<void()>& prepare = {})
 {
     const std::vector<float> input = randomSamples();
     std::vector<float> data(1 + input.size());
@@ -59,6 +61,7 @@ inline void measureAgainstFourn(benchmark::State& state, const std::function<voi
     constexpr int kRun = 16;
     for (auto _ : state) {
         for (int k = 0; k < kRun; ++k) {
+            if (prepare) prepare();
             const Clock::time_point start = Clock::now();
             work();
             works.push_back(microseconds(start, Clock::now()));
