@@ -1,10 +1,15 @@
 // The relief written as runs into the panel's rows against the panel's own
-// line primitives, which stay the reference for the pixels a line sets.
+// line primitives, which stay the reference for the pixels a line sets; the
+// levels and colours it shows against the sample-by-sample computation.
+#include "engine/FTArray.h"
 #include "engine/ReliefDrawing.h"
+#include "support/PlainSpectrumLooks.h"
 #include "support/TestRow.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <limits>
 #include <random>
 
 namespace {
@@ -18,7 +23,7 @@ ReliefSamples mixedSamples(int width, int height, unsigned seed)
     std::mt19937 random(seed);
     for (int k = 0; k < width * height; ++k) {
         samples.level.push_back(static_cast<int16_t>(k % 3 == 0 ? random() % 256 : (k * 7 / 3) % 256));
-        samples.pixel.push_back(static_cast<int32_t>(random()));
+        samples.pixel.push_back(static_cast<uint32_t>(random()));
     }
     return samples;
 }
@@ -128,4 +133,51 @@ TEST(ReliefDrawing, EngineReliefIsTheLinesOfItsSamples)
         relief::drawWithLines(lines, samples);
         EXPECT_EQ(row.reconstruction.image(), lines.image());
     }
+}
+
+// The spectrum panel and the relief's samples against the sample-by-sample
+// computation, on pictures, every view, both scales, factors and inversions,
+// and a spectrum with infinite, huge and not-a-number values.
+TEST(SpectrumLooks, SpectrumPanelAndReliefShowThePlainLevelsAndColours)
+{
+    for (int picture = 0; picture < 5; ++picture)
+        for (int view = 0; view < 5; ++view)
+            for (int scale = 0; scale < 2; ++scale)
+                for (float factor : {1.0f, 0.37f, 40.0f})
+                    for (bool invert : {false, true}) {
+                        SCOPED_TRACE(::testing::Message() << "picture " << picture << ", view " << view << ", scale "
+                                                          << scale << ", factor " << factor << (invert ? ", inverted" : ""));
+                        TestRow row;
+                        row.paint([&](int x, int y) { return greyOf(picture % 4, x, y); });
+                        row.engine.CalculateAll();
+                        if (picture == 4) {   // the special values the statistics and levels must pass alike
+                            FTArray spectrum(256, 256);
+                            row.engine.GetFTArray(spectrum);
+                            spectrum(3, 5, 0) = std::numeric_limits<float>::infinity();
+                            spectrum(7, 1, 1) = std::numeric_limits<float>::quiet_NaN();
+                            spectrum(200, 9, 0) = -3e38f;
+                            spectrum(9, 200, 1) = 1e-42f;
+                            row.engine.SetFTArray(spectrum);
+                        }
+                        row.engine.SetFTView(view, true);
+                        row.engine.SetScale(scale);
+                        row.engine.SetInvert(1, invert);
+                        row.engine.setIntFac(factor);   // draws the spectrum panel
+
+                        const PlainLooks plain = plainSpectrumLooks(row.engine);
+                        ReliefSamples samples;
+                        if (plain.pixel.empty()) {   // the uniform picture's phases are all 0
+                            EXPECT_FALSE(row.engine.reliefSamples(samples));
+                            continue;
+                        }
+                        bool samePanel = true;
+                        for (int y = 0; y < 256 && samePanel; ++y)
+                            for (int x = 0; x < 256 && samePanel; ++x)
+                                samePanel = TestRow::pixelOf(row.spectrum, x, y) == (plain.pixel[y * 256 + x] & 0xFFFFFFu);
+                        EXPECT_TRUE(samePanel);
+
+                        ASSERT_TRUE(row.engine.reliefSamples(samples));
+                        EXPECT_TRUE(std::equal(plain.level.begin(), plain.level.end(), samples.level.begin()));
+                        EXPECT_EQ(plain.pixel, samples.pixel);
+                    }
 }

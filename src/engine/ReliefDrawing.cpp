@@ -59,7 +59,7 @@ void drawWithLines(PictureSurface& panel, const ReliefSamples& samples)
             const int X = numeric::toInteger((x + 60) - 0.5 * y);
             const int Y0 = numeric::toInteger((y + 90) - 0.5 * y);
             const int h = numeric::toLong(samples.level[at] / 2.0);
-            lines.push_back({X, Y0, X, Y0 - h, SwapRedBlue(samples.pixel[at])});
+            lines.push_back({X, Y0, X, Y0 - h, SwapRedBlue(static_cast<int32_t>(samples.pixel[at]))});
         }
     panel.drawLines(lines);
 }

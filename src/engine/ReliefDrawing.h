@@ -15,7 +15,7 @@ struct ReliefSamples {
     int width = 0;
     int height = 0;
     std::vector<int16_t> level;
-    std::vector<int32_t> pixel;
+    std::vector<uint32_t> pixel;
 };
 
 namespace relief {

@@ -4,7 +4,6 @@
 
 #include "engine/Angles.h"
 #include "engine/ColourBytes.h"
-#include "engine/HSBToRGB.h"
 #include "engine/NumericRules.h"
 #include "engine/fft/kernels/KernelPaths.h"
 #include "platform/PictureSurface.h"
@@ -14,48 +13,10 @@
 #include <exception>
 #include <stdexcept>
 
-namespace {
-
-float magnitude(const ComplexValue& a)
-{
-    return static_cast<float>(std::sqrt(double(a.Re) * a.Re + double(a.Im) * a.Im));
-}
-
-// Hue index (0..239) of a phase in degrees.
-int phaseHue(float ph)
-{
-    return numeric::toInteger(ph / 1.506);
-}
-
-} // namespace
-
-// The value whose maximum normalises the display levels (statistics pass).
-float clComplexImage::statisticValue(const ComplexValue& a) const
-{
-    float v;
-    switch (FTView) {
-    case 0:
-    case 1: v = magnitude(a); break;
-    case 2: v = PhaseDegrees(a.Re, a.Im); break;
-    case 3: v = std::fabs(a.Re); break;
-    case 4: v = std::fabs(a.Im); break;
-    default: v = 0; break;
-    }
-    if (SqrtScale_) v = static_cast<float>(std::sqrt(double(v)));
-    return v;
-}
-
 clComplexImage::SpectrumLook clComplexImage::spectrumLook(const ComplexValue& a, float vMax, bool invert) const
 {
-    float v = 0, ph = 0;
-    switch (FTView) {
-    case 0: v = magnitude(a); break;
-    case 1: v = magnitude(a); ph = PhaseDegrees(a.Re, a.Im); break;
-    case 2: ph = PhaseDegrees(a.Re, a.Im); v = ph; break;
-    case 3: v = std::fabs(a.Re); break;
-    case 4: v = std::fabs(a.Im); break;
-    default: break;
-    }
+    const float v = levelValue(a);
+    const float ph = FTView == 1 ? PhaseDegrees(a.Re, a.Im) : v;
     double t;
     if (SqrtScale_ && FTView != 2) {
         t = double(v) / vMax * 255;
@@ -66,17 +27,7 @@ clComplexImage::SpectrumLook clComplexImage::spectrumLook(const ComplexValue& a,
     }
     int32_t idx = numeric::toLong(MinOf(255.0, t));
     if (invert) idx = 255 - idx;
-
-    int32_t pixel = 0;
-    switch (FTView) {
-    case 0: pixel = LutCurrent_.at(idx); break;
-    case 1: pixel = HSBToRGB(phaseHue(ph), 239, numeric::toInteger(idx / 255.0 * 239), 1); break;
-    case 2: pixel = LutPhase_.at(phaseHue(ph)); break;
-    case 3: pixel = LutReal_.at(a.Re < 0 ? 255 - idx : 255 + idx); break;
-    case 4: pixel = LutImag_.at(a.Im < 0 ? 255 - idx : 255 + idx); break;
-    default: break;
-    }
-    return {idx, pixel};
+    return {idx, lookPixel(idx, a, ph)};
 }
 
 // Display position of spectrum index i along an axis of n: the cyclic shift
@@ -105,22 +56,9 @@ void clComplexImage::drawSpectrum(int W, int H)
     if (SqrtFactor_ == 0) SqrtFactor_ = 1.0f;
     drawBuffer_.resize(static_cast<size_t>(W) * H);   // every pixel is written below
 
-    float vMax = 0;
-    for (int x = 0; x < W; ++x) {
-        const ComplexValue* column = Spectrum_.column(x);
-        for (int y = 0; y < H; ++y) vMax = MaxOf(vMax, statisticValue(column[y]));
-    }
+    const float vMax = displayedValues(W, H);
     if (vMax == 0) return;
-    const bool invert = InvertFlags_[1];
-    for (int x = 0; x < W; ++x) {
-        const ComplexValue* column = Spectrum_.column(x);
-        const int xd = displayPosition(x, W);
-        for (int y = 0; y < H; ++y) {
-            const int yd = displayPosition(y, H);
-            DisplayMap_(xd, yd) = MapEntry{static_cast<int16_t>(x), static_cast<int16_t>(y)};
-            drawBuffer_[static_cast<size_t>(yd) * W + xd] = static_cast<uint32_t>(spectrumLook(column[y], vMax, invert).pixel);
-        }
-    }
+    for (int x = 0; x < W; ++x) looksOfColumn(x, W, H, vMax, nullptr, drawBuffer_.data());
     displayMapIsShift_ = W == TransformSize && H == TransformSize;
     showDrawing(FTPanel_, false);
 }

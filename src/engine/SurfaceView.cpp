@@ -7,6 +7,7 @@
 #include "platform/PictureSurface.h"
 
 #include <exception>
+#include <stdexcept>
 
 bool clComplexImage::reliefSamples(ReliefSamples& samples)
 {
@@ -17,21 +18,15 @@ bool clComplexImage::reliefSamples(ReliefSamples& samples)
     samples.level.assign(static_cast<size_t>(W) * H, 0);
     samples.pixel.assign(static_cast<size_t>(W) * H, 0);
 
-    float vMax = 0;
-    for (int i = 0; i < W; ++i)
-        for (int j = 0; j < H; ++j) vMax = MaxOf(vMax, statisticValue(Spectrum_.at(i, j)));
+    // The statistics pass reads every sample the level pass draws.
+    if (W > 0 && H > 0 && (Spectrum_.width() < W || Spectrum_.height() < H))
+        throw std::out_of_range("Subscript out of range");
+    const float vMax = displayedValues(W, H);
     if (vMax == 0) return false;
 
     DisplayMap_.redim(MaxOf(DisplayMap_.width(), W + 1), MaxOf(DisplayMap_.height(), H + 1));
     displayMapIsShift_ = false;
-    for (int i = 0; i < W; ++i)
-        for (int j = 0; j < H; ++j) {
-            const int xd = displayPosition(i, W), yd = displayPosition(j, H);
-            DisplayMap_.at(xd, yd) = MapEntry{static_cast<int16_t>(i), static_cast<int16_t>(j)};
-            const SpectrumLook look = spectrumLook(Spectrum_(i, j), vMax, InvertFlags_[1]);
-            samples.level.at(static_cast<size_t>(yd) * W + xd) = static_cast<int16_t>(look.idx);
-            samples.pixel[static_cast<size_t>(yd) * W + xd] = look.pixel;
-        }
+    for (int x = 0; x < W; ++x) looksOfColumn(x, W, H, vMax, samples.level.data(), samples.pixel.data());
     displayMapIsShift_ = W == TransformSize && H == TransformSize;
     return true;
 }

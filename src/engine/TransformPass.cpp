@@ -46,15 +46,18 @@ void clComplexImage::forwardPass()
         if (callbacks_.colourDepthMessage) callbacks_.colourDepthMessage();
     }
 
-    // Sample m = x * N + y holds the pixel at column x, row y.
+    // Sample m = x * N + y holds the pixel at column x, row y: sixteen
+    // columns at a time, so that the rows are read and the columns written
+    // in whole cache lines.
     bool anyGrey = false;
-    for (int y = 0; y < N; ++y)
-        for (int x = 0; x < N; ++x) {
-            const uint32_t g = pixels_[static_cast<size_t>(y) * N + x] & 0xFF;
-            data_[2 * (static_cast<size_t>(x) * N + y) + 1] = static_cast<float>(g);
-            data_[2 * (static_cast<size_t>(x) * N + y) + 2] = 0.0f;
-            anyGrey |= g != 0;
-        }
+    for (int x0 = 0; x0 < N; x0 += 16)
+        for (int y = 0; y < N; ++y)
+            for (int x = x0; x < x0 + 16 && x < N; ++x) {
+                const uint32_t g = pixels_[static_cast<size_t>(y) * N + x] & 0xFF;
+                data_[2 * (static_cast<size_t>(x) * N + y) + 1] = static_cast<float>(g);
+                data_[2 * (static_cast<size_t>(x) * N + y) + 2] = 0.0f;
+                anyGrey |= g != 0;
+            }
     // The spectrum is re-dimensioned (all zero) by every forward pass; the
     // samples a transform writes need no clearing first.
     if (Spectrum_.width() != N + 1 || Spectrum_.height() != N + 1) Spectrum_.redim(N + 1, N + 1);

@@ -177,8 +177,21 @@ private:
         int32_t idx;
         int32_t pixel;
     };
-    float statisticValue(const ComplexValue& a) const;
+    // The value v of a sample that the level pass scales (before any square
+    // root of the scale), and the pixel value of a level in the view.
+    float levelValue(const ComplexValue& a) const;
+    int32_t lookPixel(int32_t idx, const ComplexValue& a, float ph) const;
+    // One sample's level and pixel, sample by sample: the rule the level
+    // pass follows, and its way where the vector levels do not apply.
     SpectrumLook spectrumLook(const ComplexValue& a, float vMax, bool invert) const;
+    // The statistics pass over W x H samples: values_ (x * H + y) gets each
+    // sample's levelValue, and the largest value shown (after the square
+    // root of the scale) is returned.
+    float displayedValues(int W, int H);
+    // The level pass of column x after displayedValues: the display map's
+    // entries, and each sample's level (unless levels is null) and pixel
+    // value at its display position, yd * W + xd.
+    void looksOfColumn(int x, int W, int H, float vMax, int16_t* levels, uint32_t* pixels);
     static int displayPosition(int i, int n);
     static int coefficientIndex(float position, int n);
     void showMagnified(float x, float y);
@@ -250,6 +263,9 @@ private:
     std::vector<float> data_;
     std::vector<uint32_t> pixels_;
     std::vector<uint32_t> drawBuffer_;
+    std::vector<float> values_;           // the statistics pass's values, for the level pass
+    std::vector<int32_t> columnLevels_;   // the levels of one column
+    std::vector<int> shownRows_;          // the display row of each sample row
     std::vector<uint8_t> blocked_;
     std::vector<uint8_t> clearedColumns_;   // columns of samples a filter clears whole
 };

@@ -5,6 +5,7 @@
 
 #include "engine/fft/kernels/FournKernels.h"
 #include "engine/fft/kernels/PassKernels.h"
+#include "engine/fft/kernels/SpectrumKernels.h"
 
 // The vector paths are built for x86-64 with GCC. Clang does not compile a
 // body written before the AVX pragma for AVX (see KernelsAvx.cpp), so it
@@ -20,11 +21,12 @@ namespace kernelpaths {
 
 enum class Path { Portable, Sse2, Avx };
 
-// The kernels of one path: the transform's block work and the inverse
-// pass's array work.
+// The kernels of one path: the transform's block work, the inverse pass's
+// array work and the spectrum drawing's.
 struct PathKernels {
     const fournkernels::Kernels& fourn;
     const passkernels::Kernels& pass;
+    const spectrumkernels::Kernels& spectrum;
 };
 
 extern const PathKernels portableKernels;

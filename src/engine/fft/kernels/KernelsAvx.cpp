@@ -16,6 +16,7 @@
 #pragma GCC diagnostic ignored "-Wpsabi"
 #include "engine/fft/kernels/FournBlock.h"
 #include "engine/fft/kernels/PassBody.h"
+#include "engine/fft/kernels/SpectrumBody.h"
 #include "engine/fft/kernels/VectorOps.h"
 
 #pragma GCC push_options
@@ -86,6 +87,35 @@ struct AvxOps : VectorOps<Floats8, AvxOps> {
         return _mm256_cvttpd_epi32(_mm256_mul_pd(level, _mm256_set1_pd(65793.0)));
     }
 
+    // Four samples' parts squared, the pairs summed within each half of the
+    // register (magnitudes 0, 2, 1, 3), put back in order.
+    static __m128 magnitudesOfFour(const float* parts)
+    {
+        const __m256d first = _mm256_cvtps_pd(_mm_loadu_ps(parts)), second = _mm256_cvtps_pd(_mm_loadu_ps(parts + 4));
+        const __m256d a = _mm256_mul_pd(first, first), b = _mm256_mul_pd(second, second);
+        const __m128 m = _mm256_cvtpd_ps(_mm256_sqrt_pd(_mm256_add_pd(_mm256_unpacklo_pd(a, b), _mm256_unpackhi_pd(a, b))));
+        return _mm_shuffle_ps(m, m, _MM_SHUFFLE(3, 1, 2, 0));
+    }
+    static __m128 rootsOfFour(__m128 v) { return _mm256_cvtpd_ps(_mm256_sqrt_pd(_mm256_cvtps_pd(v))); }
+
+    // As in Sse2Ops, four levels in one register.
+    struct LevelConstants {
+        __m256d vMax, factor;
+    };
+    static LevelConstants levelConstants(const spectrumkernels::LevelScale& scale)
+    {
+        return {_mm256_set1_pd(scale.vMax), _mm256_set1_pd(scale.factor)};
+    }
+    template <bool SquareRoot>
+    static __m128i levelsOfFour(__m128 values, const LevelConstants& c)
+    {
+        const __m256d k255 = _mm256_set1_pd(255.0), shift = _mm256_set1_pd(6755399441055744.0);
+        __m256d t = _mm256_mul_pd(_mm256_div_pd(_mm256_cvtps_pd(values), c.vMax), k255);
+        if (SquareRoot) t = _mm256_andnot_pd(_mm256_cmp_pd(t, _mm256_set1_pd(1.0), _CMP_LT_OQ), _mm256_sqrt_pd(t));
+        t = _mm256_min_pd(_mm256_mul_pd(t, c.factor), k255);
+        return _mm256_cvttpd_epi32(_mm256_sub_pd(_mm256_add_pd(t, shift), shift));
+    }
+
     // Every kernel is entered here, as AVX code with the whole body inlined.
     template <auto kernel, class... Args>
     [[gnu::flatten]] static auto entry(Args... args)
@@ -97,7 +127,8 @@ struct AvxOps : VectorOps<Floats8, AvxOps> {
 }  // namespace
 
 const kernelpaths::PathKernels kernelpaths::avxKernels = {fournkernels::Block<AvxOps>::kernels,
-                                                          passkernels::PassBody<AvxOps>::kernels};
+                                                          passkernels::PassBody<AvxOps>::kernels,
+                                                          spectrumkernels::SpectrumBody<AvxOps>::kernels};
 
 #pragma GCC pop_options
 

@@ -69,5 +69,5 @@ struct PortableOps {
 
 }  // namespace
 
-const kernelpaths::PathKernels kernelpaths::portableKernels = {fournkernels::Block<PortableOps>::kernels,
-                                                               passkernels::loopKernels};
+const kernelpaths::PathKernels kernelpaths::portableKernels = {
+    fournkernels::Block<PortableOps>::kernels, passkernels::loopKernels, spectrumkernels::loopKernels};

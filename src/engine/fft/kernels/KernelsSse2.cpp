@@ -8,6 +8,7 @@
 
 #include "engine/fft/kernels/FournBlock.h"
 #include "engine/fft/kernels/PassBody.h"
+#include "engine/fft/kernels/SpectrumBody.h"
 #include "engine/fft/kernels/VectorOps.h"
 
 namespace {
@@ -66,11 +67,53 @@ struct Sse2Ops : VectorOps<Floats4, Sse2Ops> {
         }
         return _mm_unpacklo_epi64(_mm_cvttpd_epi32(_mm_mul_pd(half[0], grey)), _mm_cvttpd_epi32(_mm_mul_pd(half[1], grey)));
     }
+
+    // Two samples' parts squared and summed in doubles, two magnitudes.
+    static __m128 magnitudesOfTwo(__m128 parts)
+    {
+        const __m128d first = _mm_cvtps_pd(parts), second = _mm_cvtps_pd(_mm_movehl_ps(parts, parts));
+        const __m128d a = _mm_mul_pd(first, first), b = _mm_mul_pd(second, second);
+        return _mm_cvtpd_ps(_mm_sqrt_pd(_mm_add_pd(_mm_unpacklo_pd(a, b), _mm_unpackhi_pd(a, b))));
+    }
+    static __m128 magnitudesOfFour(const float* parts)
+    {
+        return _mm_movelh_ps(magnitudesOfTwo(_mm_loadu_ps(parts)), magnitudesOfTwo(_mm_loadu_ps(parts + 4)));
+    }
+    static __m128 rootsOfFour(__m128 v)
+    {
+        return _mm_movelh_ps(_mm_cvtpd_ps(_mm_sqrt_pd(_mm_cvtps_pd(v))),
+                             _mm_cvtpd_ps(_mm_sqrt_pd(_mm_cvtps_pd(_mm_movehl_ps(v, v)))));
+    }
+
+    // _mm_min_pd(t, 255) is t < 255 ? t : 255, a NaN giving 255.
+    struct LevelConstants {
+        __m128d vMax, factor;
+    };
+    static LevelConstants levelConstants(const spectrumkernels::LevelScale& scale)
+    {
+        return {_mm_set1_pd(scale.vMax), _mm_set1_pd(scale.factor)};
+    }
+    template <bool SquareRoot>
+    static __m128i levelsOfTwo(__m128d v, const LevelConstants& c)
+    {
+        const __m128d k255 = _mm_set1_pd(255.0), shift = _mm_set1_pd(6755399441055744.0);
+        __m128d t = _mm_mul_pd(_mm_div_pd(v, c.vMax), k255);
+        if (SquareRoot) t = _mm_andnot_pd(_mm_cmplt_pd(t, _mm_set1_pd(1.0)), _mm_sqrt_pd(t));
+        t = _mm_min_pd(_mm_mul_pd(t, c.factor), k255);
+        return _mm_cvttpd_epi32(_mm_sub_pd(_mm_add_pd(t, shift), shift));
+    }
+    template <bool SquareRoot>
+    static __m128i levelsOfFour(__m128 values, const LevelConstants& c)
+    {
+        return _mm_unpacklo_epi64(levelsOfTwo<SquareRoot>(_mm_cvtps_pd(values), c),
+                                  levelsOfTwo<SquareRoot>(_mm_cvtps_pd(_mm_movehl_ps(values, values)), c));
+    }
 };
 
 }  // namespace
 
 const kernelpaths::PathKernels kernelpaths::sse2Kernels = {fournkernels::Block<Sse2Ops>::kernels,
-                                                           passkernels::PassBody<Sse2Ops>::kernels};
+                                                           passkernels::PassBody<Sse2Ops>::kernels,
+                                                           spectrumkernels::SpectrumBody<Sse2Ops>::kernels};
 
 #endif

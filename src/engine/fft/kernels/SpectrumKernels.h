@@ -1,0 +1,39 @@
+#pragma once
+// The array work of the spectrum drawing and the relief: the magnitudes of
+// the samples with the largest value shown, and the display levels. Each
+// instruction-set path (see KernelPaths.h) gives the same bits as the plain
+// loops: the vector square roots and divisions are correctly rounded as the
+// scalar ones are.
+
+#include <cstdint>
+
+namespace spectrumkernels {
+
+// Display level of a value v: t = double(v) / vMax * 255; with the square
+// root scale t = 0 if t < 1, else sqrt(t), then t * factor; with the linear
+// one t * factor. The level is t (255 where t is not below 255, a NaN
+// included) rounded to nearest, ties to even; 255 - level when inverted.
+struct LevelScale {
+    double vMax = 1;
+    double factor = 1;
+    bool squareRoot = false;
+    bool invert = false;
+};
+
+struct Kernels {
+    // n complex samples (real and imaginary part in turn): magnitudes[k] =
+    // float(sqrt(double(re)^2 + double(im)^2)). Returns the running maximum
+    // from `largest` over the values shown, the magnitudes or, with
+    // squareRoot, float(sqrt(double(magnitude))): a value replaces it when
+    // larger (a NaN never does).
+    float (*magnitudes)(const float* parts, int n, bool squareRoot, float largest, float* magnitudes);
+    // levels[k] of values[k]. Returns false, with the levels undefined, where
+    // a level before inversion is negative (a negative value or factor).
+    bool (*levels)(const float* values, int n, const LevelScale& scale, int32_t* levels);
+};
+
+// The plain loops: the portable path's kernels, the definition the vector
+// paths reproduce, and the work on their leftovers that fill no vector.
+extern const Kernels loopKernels;
+
+}  // namespace spectrumkernels
