@@ -15,14 +15,16 @@
 namespace {
 
 // Levels 0 .. 255 in turn (every height, at every place of the base grid
-// in some row) mixed with random ones, and random colours with a stray top
-// byte that no pixel may keep.
-ReliefSamples mixedSamples(int width, int height, unsigned seed)
+// in some row) mixed with random ones, some negative (lines standing
+// downwards) when asked, and random colours with a stray top byte that no
+// pixel may keep.
+ReliefSamples mixedSamples(int width, int height, unsigned seed, bool downwards = false)
 {
     ReliefSamples samples{width, height, {}, {}};
     std::mt19937 random(seed);
     for (int k = 0; k < width * height; ++k) {
-        samples.level.push_back(static_cast<int16_t>(k % 3 == 0 ? random() % 256 : (k * 7 / 3) % 256));
+        const int level = k % 3 == 0 ? random() % 256 : (k * 7 / 3) % 256;
+        samples.level.push_back(static_cast<int16_t>(downwards && k % 5 == 0 ? -level : level));
         samples.pixel.push_back(static_cast<uint32_t>(random()));
     }
     return samples;
@@ -45,6 +47,7 @@ struct PanelCase {
     int samplesWide, samplesHigh;
     bool persistent;
     bool picture;
+    bool downwards = false;
 };
 
 } // namespace
@@ -54,7 +57,8 @@ TEST(ReliefDrawing, RunsSetExactlyThePixelsOfTheLines)
     const PanelCase cases[] = {
         {256, 256, 256, 256, true, false}, {256, 256, 256, 256, false, true}, {256, 256, 64, 64, true, true},
         {90, 70, 256, 256, true, false},   {512, 420, 512, 512, true, false}, {300, 200, 128, 300, false, false},
-        {1, 1, 256, 256, true, false},     {256, 256, 1, 1, true, false},
+        {1, 1, 256, 256, true, false},     {256, 256, 1, 1, true, false},     {256, 256, 256, 256, true, false, true},
+        {200, 120, 256, 256, false, true, true},
     };
     unsigned seed = 1;
     for (const PanelCase& c : cases) {
@@ -66,7 +70,7 @@ TEST(ReliefDrawing, RunsSetExactlyThePixelsOfTheLines)
             if (c.picture) panel->setPicture(TestRow::picture([](int x, int y) { return (x * y) & 255; }, 200, 150));
             panel->setPersistentDrawing(c.persistent);
         }
-        expectRunsAsLines(runs, lines, mixedSamples(c.samplesWide, c.samplesHigh, seed++));
+        expectRunsAsLines(runs, lines, mixedSamples(c.samplesWide, c.samplesHigh, seed++, c.downwards));
     }
 }
 

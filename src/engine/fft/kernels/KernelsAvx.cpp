@@ -96,7 +96,6 @@ struct AvxOps : VectorOps<Floats8, AvxOps> {
         const __m128 m = _mm256_cvtpd_ps(_mm256_sqrt_pd(_mm256_add_pd(_mm256_unpacklo_pd(a, b), _mm256_unpackhi_pd(a, b))));
         return _mm_shuffle_ps(m, m, _MM_SHUFFLE(3, 1, 2, 0));
     }
-    static __m128 rootsOfFour(__m128 v) { return _mm256_cvtpd_ps(_mm256_sqrt_pd(_mm256_cvtps_pd(v))); }
 
     // As in Sse2Ops, four levels in one register.
     struct LevelConstants {

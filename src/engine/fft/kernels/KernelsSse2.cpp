@@ -79,11 +79,6 @@ struct Sse2Ops : VectorOps<Floats4, Sse2Ops> {
     {
         return _mm_movelh_ps(magnitudesOfTwo(_mm_loadu_ps(parts)), magnitudesOfTwo(_mm_loadu_ps(parts + 4)));
     }
-    static __m128 rootsOfFour(__m128 v)
-    {
-        return _mm_movelh_ps(_mm_cvtpd_ps(_mm_sqrt_pd(_mm_cvtps_pd(v))),
-                             _mm_cvtpd_ps(_mm_sqrt_pd(_mm_cvtps_pd(_mm_movehl_ps(v, v)))));
-    }
 
     // _mm_min_pd(t, 255) is t < 255 ? t : 255, a NaN giving 255.
     struct LevelConstants {

@@ -14,7 +14,6 @@ namespace {
 
 // Ops supplies:
 // - magnitudesOfFour(parts): the magnitudes of four samples (eight floats);
-// - rootsOfFour(v): float(sqrt(double(v))) of four floats;
 // - levelConstants(scale), and levelsOfFour<SquareRoot>(values, constants):
 //   the four levels before inversion, rounded, as 32-bit integers (a
 //   negative level stays negative).
@@ -24,12 +23,15 @@ struct SpectrumBody {
     {
         // _mm_max_ps(v, most) is v > most ? v : most, lane by lane; the
         // lanes never hold a NaN, so their largest is that of every value.
+        // The square root of a float rounded once to float is the double
+        // one rounded to float: a double has more than twice a float's
+        // precision (and two more bits), so the second rounding never moves.
         __m128 most = _mm_set1_ps(largest);
         int k = 0;
         for (; k + 4 <= n; k += 4) {
             const __m128 m = Ops::magnitudesOfFour(parts + 2 * k);
             _mm_storeu_ps(magnitudes + k, m);
-            most = _mm_max_ps(squareRoot ? Ops::rootsOfFour(m) : m, most);
+            most = _mm_max_ps(squareRoot ? _mm_sqrt_ps(m) : m, most);
         }
         float lanes[4];
         _mm_storeu_ps(lanes, most);
