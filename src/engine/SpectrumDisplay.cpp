@@ -58,7 +58,7 @@ void clComplexImage::drawSpectrum(int W, int H)
 
     const float vMax = displayedValues(W, H);
     if (vMax == 0) return;
-    for (int x = 0; x < W; ++x) looksOfColumn(x, W, H, vMax, nullptr, drawBuffer_.data());
+    spectrumLooks(W, H, vMax, nullptr, drawBuffer_.data());
     displayMapIsShift_ = W == TransformSize && H == TransformSize;
     showDrawing(FTPanel_, false);
 }

@@ -66,15 +66,42 @@ int32_t clComplexImage::lookPixel(int32_t idx, const ComplexValue& a, float ph) 
     }
 }
 
-void clComplexImage::looksOfColumn(int x, int W, int H, float vMax, int16_t* levels, uint32_t* pixels)
+void clComplexImage::spectrumLooks(int W, int H, float vMax, int16_t* levels, uint32_t* pixels)
 {
-    const ComplexValue* column = Spectrum_.column(x);
-    const float* values = values_.data() + static_cast<size_t>(x) * H;
-    const int xd = displayPosition(x, W);
     if (static_cast<int>(shownRows_.size()) != H) {
         shownRows_.resize(static_cast<size_t>(H));
         for (int y = 0; y < H; ++y) shownRows_[static_cast<size_t>(y)] = displayPosition(y, H);
     }
+    // Sixteen columns at a time: their looks in column order first, then
+    // written row by row, each display row in whole cache lines. The block's
+    // columns lie apart by a little more than a column, so that they do not
+    // all fall into the same cache sets.
+    constexpr int kBlock = 16;
+    const size_t stride = static_cast<size_t>(H) + 16;
+    blockLevels_.resize(kBlock * stride);
+    blockPixels_.resize(kBlock * stride);
+    for (int x0 = 0; x0 < W; x0 += kBlock) {
+        const int n = MinOf(kBlock, W - x0);
+        int shownColumns[kBlock];
+        for (int k = 0; k < n; ++k) {
+            shownColumns[k] = displayPosition(x0 + k, W);
+            columnLooks(x0 + k, shownColumns[k], H, vMax, blockLevels_.data() + k * stride,
+                        blockPixels_.data() + k * stride);
+        }
+        for (int y = 0; y < H; ++y) {
+            const size_t row = static_cast<size_t>(shownRows_[static_cast<size_t>(y)]) * W;
+            for (int k = 0; k < n; ++k) pixels[row + shownColumns[k]] = blockPixels_[k * stride + y];
+            if (levels)
+                for (int k = 0; k < n; ++k)
+                    levels[row + shownColumns[k]] = static_cast<int16_t>(blockLevels_[k * stride + y]);
+        }
+    }
+}
+
+void clComplexImage::columnLooks(int x, int xd, int H, float vMax, int32_t* idx, uint32_t* pixel)
+{
+    const ComplexValue* column = Spectrum_.column(x);
+    const float* values = values_.data() + static_cast<size_t>(x) * H;
     const int* shown = shownRows_.data();
     MapEntry* map = &DisplayMap_(xd, 0);
     for (int y = 0; y < H; ++y) map[shown[y]] = MapEntry{static_cast<int16_t>(x), static_cast<int16_t>(y)};
@@ -82,39 +109,32 @@ void clComplexImage::looksOfColumn(int x, int W, int H, float vMax, int16_t* lev
     const bool invert = InvertFlags_[1];
     const bool squareRoot = SqrtScale_ && FTView != 2;
     const spectrumkernels::LevelScale scale{vMax, squareRoot ? SqrtFactor_ : LinearFactor_, squareRoot, invert};
-    columnLevels_.resize(static_cast<size_t>(H));
-    const int32_t* idx = columnLevels_.data();
-    uint32_t* pixel = pixels + xd;
-    int16_t* level = levels ? levels + xd : nullptr;
-    const auto store = [&](int y, int32_t i, int32_t p) {
-        const size_t at = static_cast<size_t>(shown[y]) * W;
-        if (level) level[at] = static_cast<int16_t>(i);
-        pixel[at] = static_cast<uint32_t>(p);
-    };
-    if (!kernelpaths::fastestKernels().spectrum.levels(values, H, scale, columnLevels_.data())) {
+    if (!kernelpaths::fastestKernels().spectrum.levels(values, H, scale, idx)) {
         // A negative level (which no view gives with positive factors) takes
         // the sample-by-sample rule, with its overflow.
         for (int y = 0; y < H; ++y) {
             const SpectrumLook look = spectrumLook(column[y], vMax, invert);
-            store(y, look.idx, look.pixel);
+            idx[y] = look.idx;
+            pixel[y] = static_cast<uint32_t>(look.pixel);
         }
         return;
     }
     // Levels 0..255 index every table within its bounds.
+    const auto signedIndex = [&](float part, int32_t level) { return static_cast<size_t>(part < 0 ? 255 - level : 255 + level); };
     switch (FTView) {
     case 0:
-        for (int y = 0; y < H; ++y) store(y, idx[y], LutCurrent_[static_cast<size_t>(idx[y])]);
+        for (int y = 0; y < H; ++y) pixel[y] = static_cast<uint32_t>(LutCurrent_[static_cast<size_t>(idx[y])]);
         break;
     case 3:
-        for (int y = 0; y < H; ++y) store(y, idx[y], LutReal_[static_cast<size_t>(column[y].Re < 0 ? 255 - idx[y] : 255 + idx[y])]);
+        for (int y = 0; y < H; ++y) pixel[y] = static_cast<uint32_t>(LutReal_[signedIndex(column[y].Re, idx[y])]);
         break;
     case 4:
-        for (int y = 0; y < H; ++y) store(y, idx[y], LutImag_[static_cast<size_t>(column[y].Im < 0 ? 255 - idx[y] : 255 + idx[y])]);
+        for (int y = 0; y < H; ++y) pixel[y] = static_cast<uint32_t>(LutImag_[signedIndex(column[y].Im, idx[y])]);
         break;
     default:
         for (int y = 0; y < H; ++y) {
             const float ph = FTView == 1 ? PhaseDegrees(column[y].Re, column[y].Im) : values[y];
-            store(y, idx[y], lookPixel(idx[y], column[y], ph));
+            pixel[y] = static_cast<uint32_t>(lookPixel(idx[y], column[y], ph));
         }
         break;
     }

@@ -26,7 +26,7 @@ bool clComplexImage::reliefSamples(ReliefSamples& samples)
 
     DisplayMap_.redim(MaxOf(DisplayMap_.width(), W + 1), MaxOf(DisplayMap_.height(), H + 1));
     displayMapIsShift_ = false;
-    for (int x = 0; x < W; ++x) looksOfColumn(x, W, H, vMax, samples.level.data(), samples.pixel.data());
+    spectrumLooks(W, H, vMax, samples.level.data(), samples.pixel.data());
     displayMapIsShift_ = W == TransformSize && H == TransformSize;
     return true;
 }

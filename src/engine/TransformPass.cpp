@@ -46,13 +46,13 @@ void clComplexImage::forwardPass()
         if (callbacks_.colourDepthMessage) callbacks_.colourDepthMessage();
     }
 
-    // Sample m = x * N + y holds the pixel at column x, row y: sixteen
-    // columns at a time, so that the rows are read and the columns written
-    // in whole cache lines.
+    // Sample m = x * N + y holds the pixel at column x, row y: eight
+    // columns at a time, so that the rows are read in runs and the columns
+    // written in whole cache lines.
     bool anyGrey = false;
-    for (int x0 = 0; x0 < N; x0 += 16)
+    for (int x0 = 0; x0 < N; x0 += 8)
         for (int y = 0; y < N; ++y)
-            for (int x = x0; x < x0 + 16 && x < N; ++x) {
+            for (int x = x0; x < x0 + 8 && x < N; ++x) {
                 const uint32_t g = pixels_[static_cast<size_t>(y) * N + x] & 0xFF;
                 data_[2 * (static_cast<size_t>(x) * N + y) + 1] = static_cast<float>(g);
                 data_[2 * (static_cast<size_t>(x) * N + y) + 2] = 0.0f;

@@ -188,10 +188,13 @@ private:
     // sample's levelValue, and the largest value shown (after the square
     // root of the scale) is returned.
     float displayedValues(int W, int H);
-    // The level pass of column x after displayedValues: the display map's
-    // entries, and each sample's level (unless levels is null) and pixel
-    // value at its display position, yd * W + xd.
-    void looksOfColumn(int x, int W, int H, float vMax, int16_t* levels, uint32_t* pixels);
+    // The level pass after displayedValues: the display map's entries, and
+    // each sample's level (unless levels is null) and pixel value at its
+    // display position, yd * W + xd.
+    void spectrumLooks(int W, int H, float vMax, int16_t* levels, uint32_t* pixels);
+    // That of column x, shown at display column xd: the map's entries, and
+    // the levels and pixels in the order of the samples.
+    void columnLooks(int x, int xd, int H, float vMax, int32_t* levels, uint32_t* pixels);
     static int displayPosition(int i, int n);
     static int coefficientIndex(float position, int n);
     void showMagnified(float x, float y);
@@ -264,7 +267,8 @@ private:
     std::vector<uint32_t> pixels_;
     std::vector<uint32_t> drawBuffer_;
     std::vector<float> values_;           // the statistics pass's values, for the level pass
-    std::vector<int32_t> columnLevels_;   // the levels of one column
+    std::vector<int32_t> blockLevels_;    // the levels and pixels of a block of columns
+    std::vector<uint32_t> blockPixels_;
     std::vector<int> shownRows_;          // the display row of each sample row
     std::vector<uint8_t> blocked_;
     std::vector<uint8_t> clearedColumns_;   // columns of samples a filter clears whole
