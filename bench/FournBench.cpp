@@ -81,6 +81,9 @@ void fftwAgainstFourn(benchmark::State& state, unsigned effort)
     if (planned == plans.end()) {
         fftwf_complex* data = fftwf_alloc_complex(kSamples);
         planned = plans.emplace(effort, Planned{data, fftwf_plan_dft_2d(kSide, kSide, data, data, FFTW_FORWARD, effort)}).first;
+        // What a patient planner learnt would make later measuring planners
+        // (BM_fftw_256x256's) patient too.
+        fftwf_forget_wisdom();
     }
     const Planned fftw = planned->second;
     const std::vector<float> input = randomSamples();
