@@ -179,11 +179,11 @@ TEST_F(Settings, ThemesRecolourTheWindowAndSwitchTheFrameBorders)
             EXPECT_EQ(textOf(frame), t.c1);
         }
         EXPECT_EQ(backgroundOf(w.frt1), t.c0);
-        EXPECT_EQ(backgroundOf(w.lbSTB[2]), t.c1);
-        EXPECT_EQ(textOf(w.lbSTB[2]), t.c0);
+        EXPECT_EQ(backgroundOf(w.statusLine().lbSTB[2]), t.c1);
+        EXPECT_EQ(textOf(w.statusLine().lbSTB[2]), t.c0);
         EXPECT_EQ(backgroundOf(w.intensity().lbBR1[0]), t.c0);
         EXPECT_EQ(textOf(w.intensity().lbBR1[0]), t.c1);
-        EXPECT_EQ(backgroundOf(w.stb), t.c1);
+        EXPECT_EQ(backgroundOf(w.statusLine().stb), t.c1);
         EXPECT_EQ(backgroundOf(w.selector().frLUT), t.c1);
         EXPECT_EQ(textOf(w.histogram().LHIST), t.c0);
         EXPECT_EQ(w.histogram().pbh.backColor(), t.c1);

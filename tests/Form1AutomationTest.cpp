@@ -55,7 +55,7 @@ TEST_F(Automation, AStartScriptRunsInsteadOfTheDemonstrationImages)
     EXPECT_EQ(form->pb3().tag, "!");
     // Computing the rows writes their filters into the status field; the
     // title is shown again after them.
-    EXPECT_EQ(form->lbSTB[2]->text(), QStringLiteral("Low-pass filters of radius 20 and 40"));
+    EXPECT_EQ(form->statusLine().lbSTB[2]->text(), QStringLiteral("Low-pass filters of radius 20 and 40"));
 }
 
 TEST_F(Automation, EveryDemonstrationScriptRunsWithoutAnErrorMessage)

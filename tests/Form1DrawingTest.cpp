@@ -92,7 +92,7 @@ protected:
         return form->panel(panel).image().copy();
     }
 
-    QString status() const { return form->lbSTB[2]->text(); }
+    QString status() const { return form->statusLine().lbSTB[2]->text(); }
     // The colour value the screen shows at a pixel of a panel.
     int32_t onScreen(int x, int y, int panel = 1) const
     {

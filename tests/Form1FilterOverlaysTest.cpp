@@ -13,7 +13,7 @@ namespace {
 
 class FilterOverlays : public StartedWindowFixture {
 protected:
-    QString status() const { return form->lbSTB[2]->text(); }
+    QString status() const { return form->statusLine().lbSTB[2]->text(); }
 
     // The left button pressed on row 1's spectrum, dragged to (x, 128) and
     // released (the panel has a 1-pixel frame).

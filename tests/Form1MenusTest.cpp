@@ -202,7 +202,7 @@ TEST_F(Menus, LeavingCustomMasksForLowPassRedrawsTheSpectrumAndRecomputes)
     EXPECT_EQ(indexesWhere(w.mnuFT1a(), &QAction::isChecked),
               (std::set{SpectrumItem::LowPass, SpectrumItem::SqrtScale}));
     EXPECT_NE(w.pb2().image().pixel(97, 60) & 0xFFFFFF, 0x0000FFu);   // the outline is gone from the picture
-    EXPECT_EQ(w.lbSTB[2]->text(), QStringLiteral(" (Low-pass filter r=20)"));
+    EXPECT_EQ(w.statusLine().lbSTB[2]->text(), QStringLiteral(" (Low-pass filter r=20)"));
     // The reconstruction is the low-pass one, not the masked one.
     const QImage lowPass = w.pb3().image().copy();
     EXPECT_NE(lowPass, masked);
@@ -231,7 +231,7 @@ TEST_F(Menus, CustomMasksRecomputeTheRowAndRemoveTheLowPassSurround)
         EXPECT_EQ(indexesWhere(w.mnuFT2a(), &QAction::isChecked),
                   (std::set{SpectrumItem::CustomMasks, SpectrumItem::SqrtScale}));
         EXPECT_EQ(w.pb6().image(), unfiltered);
-        EXPECT_EQ(w.lbSTB[2]->text(), QStringLiteral(" (Custom filter)"));
+        EXPECT_EQ(w.statusLine().lbSTB[2]->text(), QStringLiteral(" (Custom filter)"));
         EXPECT_EQ(w.pb5().shown(), w.pb5().image());   // no surround, the spectrum shown
         EXPECT_TRUE(w.pb5().persistentDrawing());
         EXPECT_FALSE(w.shp1(1).visible);
@@ -435,7 +435,7 @@ TEST_F(Menus, ConvolutionItemsOfBothSourceMenus)
 {
     Form1& w = *form;
     w.mnuImg1a_Click(ImageItem::Convolution);
-    EXPECT_EQ(w.lbSTB[2]->text(), QStringLiteral("Convolution Performed"));
+    EXPECT_EQ(w.statusLine().lbSTB[2]->text(), QStringLiteral("Convolution Performed"));
     w.mnuImg2a_Click(ImageItem::Deconvolution);
-    EXPECT_EQ(w.lbSTB[2]->text(), QStringLiteral("Deconvolution Performed"));
+    EXPECT_EQ(w.statusLine().lbSTB[2]->text(), QStringLiteral("Deconvolution Performed"));
 }

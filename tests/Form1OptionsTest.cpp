@@ -66,13 +66,13 @@ TEST_F(Options, ViewItemsSwitchBothRowsAndShowTheirCaption)
         const QImage before = w.pb5().image().copy();
         w.itmOpt_Click(views[view]);
         for (int i = 0; i < 5; ++i) EXPECT_EQ(items[views[i]]->isChecked(), i == view) << view;
-        EXPECT_EQ(w.lbSTB[2]->text(), items[views[view]]->text());
+        EXPECT_EQ(w.statusLine().lbSTB[2]->text(), items[views[view]]->text());
         EXPECT_EQ(w.cImg1().FTView, view);
         EXPECT_EQ(w.cImg2().FTView, view);
         EXPECT_NE(w.pb5().image(), before) << view;   // redrawn
     }
     w.itmOpt_Click(O::ViewPhases);
-    EXPECT_EQ(w.lbSTB[2]->text(), QStringLiteral("View FT Phases"));
+    EXPECT_EQ(w.statusLine().lbSTB[2]->text(), QStringLiteral("View FT Phases"));
 }
 
 TEST_F(Options, RecalculateAllComputesBothRowsFromTheirSources)

@@ -37,7 +37,7 @@ protected:
         send(panel, QEvent::MouseButtonRelease, pixel, button, Qt::NoButton);
     }
 
-    QString field(int index) const { return form->lbSTB[index]->text(); }
+    QString field(int index) const { return form->statusLine().lbSTB[index]->text(); }
     // The grey level a panel shows at a pixel.
     int grey(int panel, int x, int y) { return form->panel(panel).pixel(x, y) & 0xFF; }
     QString greyText(int x, int y, int level) { return QStringLiteral("[%1,%2]  M=%3").arg(x).arg(y).arg(level); }

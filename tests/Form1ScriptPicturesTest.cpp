@@ -178,7 +178,7 @@ TEST_F(ScriptPictures, EveryDemonstrationLeavesItsTitleInTheStatusLine)
             if (line.startsWith("TITLE\t")) title = line.mid(6).replace(',', '.');   // as the reader shows it
         ASSERT_FALSE(title.isEmpty()) << name.toStdString();
         form->ReadScript(script(name));
-        EXPECT_EQ(form->lbSTB[2]->text(), title) << name.toStdString();
+        EXPECT_EQ(form->statusLine().lbSTB[2]->text(), title) << name.toStdString();
     }
     EXPECT_TRUE(readText(script("PhaseSwap-Demo.ftscr")).contains("TITLE\tNow choose Options > 1 - Swap Phase Sets"));
 }

@@ -17,7 +17,7 @@ class SpectrumCommands : public WindowFixture {
 protected:
     void SetUp() override { start(); }
 
-    QString status() const { return form->lbSTB[2]->text(); }
+    QString status() const { return form->statusLine().lbSTB[2]->text(); }
 };
 
 FTArray spectrumOf(const clComplexImage& engine)
@@ -132,7 +132,7 @@ TEST_F(SpectrumCommands, ARowWithoutATransformIsLeftAloneWhileTheOtherChanges)
     for (O item : {O::SwapPhases, O::RandomizePhases, O::RandomizeMagnitudes, O::DiscardPhases, O::DiscardMagnitudes}) {
         const FTArray row1 = spectrumOf(form->cImg1()), row2 = spectrumOf(form->cImg2());
         const QImage reconstruction2 = form->pb6().image().copy();
-        form->lbSTB[2]->setText(QString());
+        form->statusLine().lbSTB[2]->setText(QString());
         form->itmOpt_Click(item);
         EXPECT_FALSE(status().isEmpty()) << int(item);
         EXPECT_FALSE(sameSpectrum(spectrumOf(form->cImg1()), row1)) << int(item);

@@ -36,7 +36,7 @@ protected:
         release(panel, to.x(), to.y());
     }
 
-    QString status() const { return form->lbSTB[2]->text(); }
+    QString status() const { return form->statusLine().lbSTB[2]->text(); }
 };
 
 // The colour value (red in the low byte) of a picture's pixel.

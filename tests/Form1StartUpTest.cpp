@@ -78,8 +78,8 @@ TEST_F(StartUp, MissingFoldersAreReportedAndStartUpGoesOn)
     EXPECT_EQ(fakes.prompts.messages[0].title, QStringLiteral("Orbisk"));
     // Without demonstration images the rows stay empty and the status line says why.
     EXPECT_TRUE(w.pb2().tag.empty());
-    EXPECT_TRUE(w.lbSTB[2]->text().contains(QStringLiteral("Pellam-Image1.jpg"))) << w.lbSTB[2]->text().toStdString();
-    EXPECT_TRUE(w.lbSTB[2]->text().contains(QStringLiteral("Pellam-Image2.jpg")));
+    EXPECT_TRUE(w.statusLine().lbSTB[2]->text().contains(QStringLiteral("Pellam-Image1.jpg"))) << w.statusLine().lbSTB[2]->text().toStdString();
+    EXPECT_TRUE(w.statusLine().lbSTB[2]->text().contains(QStringLiteral("Pellam-Image2.jpg")));
 }
 
 TEST_F(StartUp, ADamagedDemonstrationImageLeavesOnlyItsRowEmpty)
@@ -92,7 +92,7 @@ TEST_F(StartUp, ADamagedDemonstrationImageLeavesOnlyItsRowEmpty)
     Form1& w = start(false);
     EXPECT_EQ(w.pb3().tag, "!");
     EXPECT_TRUE(w.pb6().tag.empty());
-    EXPECT_TRUE(w.lbSTB[2]->text().contains(QStringLiteral("Pellam-Image2.jpg")));
+    EXPECT_TRUE(w.statusLine().lbSTB[2]->text().contains(QStringLiteral("Pellam-Image2.jpg")));
 }
 
 TEST_F(StartUp, CommandLineNamesAStartScriptOnlyWhenItIsAnExistingScriptFile)
@@ -132,13 +132,13 @@ TEST_F(StartUp, StatusLineAndSmallRoutines)
 {
     Form1& w = start();
     w.ShowPositionText(12, 200, QStringLiteral("0.53"));
-    EXPECT_EQ(w.lbSTB[1]->text(), QStringLiteral("[12,200] 0.53"));
+    EXPECT_EQ(w.statusLine().lbSTB[1]->text(), QStringLiteral("[12,200] 0.53"));
     w.ShowPositionText(-3, 0, QString());
-    EXPECT_EQ(w.lbSTB[1]->text(), QStringLiteral("[-3,0] "));
+    EXPECT_EQ(w.statusLine().lbSTB[1]->text(), QStringLiteral("[-3,0] "));
     w.SetStatusText(0, QStringLiteral("left"));
     w.SetStatusText(2, QStringLiteral("right"));
-    EXPECT_EQ(w.lbSTB[0]->text(), QStringLiteral("left"));
-    EXPECT_EQ(w.lbSTB[2]->text(), QStringLiteral("right"));
+    EXPECT_EQ(w.statusLine().lbSTB[0]->text(), QStringLiteral("left"));
+    EXPECT_EQ(w.statusLine().lbSTB[2]->text(), QStringLiteral("right"));
 
     w.ClearRowTags(5);
     EXPECT_TRUE(w.pb4().tag.empty() && w.pb5().tag.empty() && w.pb6().tag.empty());
@@ -203,8 +203,8 @@ TEST_F(StartUp, LayoutFollowsTheWindowSize)
         QCoreApplication::processEvents();
         const QWidget* client = w.centralWidget();
         const int cw = client->width(), ch = client->height();
-        EXPECT_EQ(w.stb->geometry(), QRect(0, ch - 19, cw, 19));
-        EXPECT_EQ(w.lbSTB[2]->geometry(), QRect(441, 0, cw - 441, 20));
+        EXPECT_EQ(w.statusLine().stb->geometry(), QRect(0, ch - 19, cw, 19));
+        EXPECT_EQ(w.statusLine().lbSTB[2]->geometry(), QRect(441, 0, cw - 441, 20));
         EXPECT_EQ(w.frt1->geometry(), QRect(qFloor((cw - 823) / 2.0), qFloor((ch - 569) / 2.0), 823, 569));
         EXPECT_EQ(w.imgDIM->geometry(), QRect(cw - 22, 9, 11, 11));
         EXPECT_EQ(w.ie5->geometry(), QRect(6, 32, cw - 12, ch - 40));
@@ -221,7 +221,7 @@ TEST_F(StartUp, LayoutFollowsTheWindowSize)
     EXPECT_EQ(w.lbTAB[1]->geometry(), QRect(96, 6, 86, 18));
     EXPECT_EQ(w.lbTAB[2]->text(), QStringLiteral("TOC"));
     EXPECT_EQ(w.fr3()->caption(), QStringLiteral("Reconstruction"));
-    EXPECT_EQ(w.lbSTB[1]->geometry(), QRect(289, 0, 153, 20));
+    EXPECT_EQ(w.statusLine().lbSTB[1]->geometry(), QRect(289, 0, 153, 20));
 }
 
 TEST_F(StartUp, MinimisingAndRestoringKeepsTheLayout)
@@ -229,7 +229,7 @@ TEST_F(StartUp, MinimisingAndRestoringKeepsTheLayout)
     Form1& w = start();
     w.resize(900, 720);
     QCoreApplication::processEvents();
-    const QRect lab = w.frt1->geometry(), status = w.stb->geometry();
+    const QRect lab = w.frt1->geometry(), status = w.statusLine().stb->geometry();
     w.showMinimized();
     QCoreApplication::processEvents();
     ASSERT_TRUE(w.isMinimized());
@@ -238,12 +238,12 @@ TEST_F(StartUp, MinimisingAndRestoringKeepsTheLayout)
     w.resize(160, 40);
     QCoreApplication::processEvents();
     EXPECT_EQ(w.frt1->geometry(), lab);
-    EXPECT_EQ(w.stb->geometry(), status);
+    EXPECT_EQ(w.statusLine().stb->geometry(), status);
     w.showNormal();
     w.resize(900, 720);
     QCoreApplication::processEvents();
     EXPECT_EQ(w.frt1->geometry(), lab);
-    EXPECT_EQ(w.stb->geometry(), status);
+    EXPECT_EQ(w.statusLine().stb->geometry(), status);
 }
 
 TEST_F(StartUp, DraggingTheBackgroundMovesTheWindowUnlessAModifierIsHeld)

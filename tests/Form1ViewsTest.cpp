@@ -25,7 +25,7 @@ protected:
     Shown shown() const
     {
         Form1& w = *form;
-        Shown s{w.frt1->isVisible(), w.stb->isVisible(), w.ie5->isVisible(), w.lbTAB[2]->isVisible(),
+        Shown s{w.frt1->isVisible(), w.statusLine().stb->isVisible(), w.ie5->isVisible(), w.lbTAB[2]->isVisible(),
                 w.selector().sampleShown(), {}};
         for (QMenu* menu : {w.mnuImg1(), w.mnuFT1(), w.mnuNew1(), w.mnuImg2(), w.mnuFT2(), w.mnuNew2()})
             s.panelMenus.push_back(menu->menuAction()->isVisible());

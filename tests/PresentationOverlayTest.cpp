@@ -163,9 +163,9 @@ TEST_F(Overlay, InTheDocumentationViewTheHoleIsTheViewAndTheWindowKeepsItsLook)
     EXPECT_EQ(backgroundOf(w.centralWidget()), background);
     EXPECT_TRUE(w.fr1()->border());
     EXPECT_FALSE(w.lbTAB[0]->isHidden());
-    EXPECT_TRUE(w.stb->isHidden());
+    EXPECT_TRUE(w.statusLine().stb->isHidden());
     fadeOut();
-    EXPECT_TRUE(w.stb->isHidden()) << "the status line belongs to the lab page";
+    EXPECT_TRUE(w.statusLine().stb->isHidden()) << "the status line belongs to the lab page";
 }
 
 TEST_F(Overlay, TheDarkLookWhileTheLightIsOffAndTheNormalLookAfter)
@@ -192,7 +192,7 @@ TEST_F(Overlay, TheDarkLookWhileTheLightIsOffAndTheNormalLookAfter)
     for (ClickLabel* button : {w.intensity().lbBR1[0], w.intensity().lbBR2[1]}) EXPECT_EQ(backgroundOf(button), colour[4]);
     EXPECT_TRUE(w.lbTAB[0]->isHidden());
     EXPECT_TRUE(w.lbTAB[1]->isHidden());
-    EXPECT_TRUE(w.stb->isHidden());
+    EXPECT_TRUE(w.statusLine().stb->isHidden());
     // A new drawing while the light is off starts on the dark colour.
     w.NewPanelImage(4);
     EXPECT_EQ(pixelOf(5), colour[4]);
@@ -208,7 +208,7 @@ TEST_F(Overlay, TheDarkLookWhileTheLightIsOffAndTheNormalLookAfter)
     EXPECT_EQ(pixelOf(6), colour[1]);
     EXPECT_EQ(backgroundOf(w.intensity().lbBR2[1]), colour[0]);
     EXPECT_FALSE(w.lbTAB[0]->isHidden());
-    EXPECT_FALSE(w.stb->isHidden());
+    EXPECT_FALSE(w.statusLine().stb->isHidden());
 }
 
 TEST_F(Overlay, TheLightOnTheDarkGreyThemeLeavesTheFramesWithoutBorders)

@@ -1,5 +1,5 @@
 // A status field looks exactly like the label it stands in for.
-#include "mainwindow/StatusText.h"
+#include "mainwindow/statusline/StatusText.h"
 #include "mainwindow/WindowFonts.h"
 
 #include <QImage>

@@ -6,6 +6,7 @@
 #include "cli/WindowSession.h"
 
 #include "mainwindow/readouts/PointerReadouts.h"
+#include "mainwindow/statusline/StatusLine.h"
 #include "platform/PanelWidget.h"
 #include "platform/PictureFile.h"
 
@@ -93,7 +94,7 @@ int runReadout(CommandLine& line)
     // The Options menu's view items, in the order of the views.
     form.itmOpt_Click(static_cast<OptionsItem>(static_cast<int>(OptionsItem::ViewMagnitudes) + view));
     movePointer(form, panel, x, y, Qt::NoModifier);
-    std::printf("%s\n%s\n", qPrintable(form.lbSTB[0]->text()), qPrintable(form.lbSTB[1]->text()));
+    std::printf("%s\n%s\n", qPrintable(form.statusLine().lbSTB[0]->text()), qPrintable(form.statusLine().lbSTB[1]->text()));
     return std::fflush(stdout) == 0 ? 0 : 1;
 }
 

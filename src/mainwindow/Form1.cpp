@@ -6,8 +6,6 @@
 #include "mainwindow/CaptionFrame.h"
 #include "mainwindow/ClickLabel.h"
 #include "mainwindow/Cursors.h"
-#include "mainwindow/StatusField.h"
-#include "mainwindow/StatusText.h"
 #include "mainwindow/WidgetColours.h"
 #include "mainwindow/WindowFonts.h"
 #include "mainwindow/automation/WindowAutomation.h"
@@ -18,6 +16,7 @@
 #include "mainwindow/options/WindowSettings.h"
 #include "mainwindow/overlay/PresentationMode.h"
 #include "mainwindow/readouts/PointerReadouts.h"
+#include "mainwindow/statusline/StatusLine.h"
 #include "mainwindow/tools/FilterTools.h"
 #include "platform/PanelWidget.h"
 #include "platform/Prompts.h"
@@ -38,7 +37,6 @@ namespace {
 
 constexpr int LabWidth = 823;
 constexpr int LabHeight = 569;
-constexpr int StatusHeight = 19;
 
 // The light-off icon: a small bulb.
 QPixmap bulbIcon()
@@ -132,24 +130,7 @@ void Form1::buildControls()
                 [this, &row](const QStringList& paths) { DropPanelFiles(row.panelNumber(Row::Source), paths); });
     }
 
-    buildStatusLine(client);
-}
-
-void Form1::buildStatusLine(QWidget* client)
-{
-    stb = new QWidget(client);
-    stb->resize(860, StatusHeight);
-    stb->setAttribute(Qt::WA_NoMousePropagation);
-    setBackground(stb, 0xFF8080);
-    const int statusLeft[] = {0, 289, 441};
-    const int statusWidth[] = {290, 153, 419};
-    for (int i = 0; i < 3; ++i) {
-        lbSTB[i] = new StatusText(stb);
-        lbSTB[i]->setGeometry(statusLeft[i], 0, statusWidth[i], 20);
-        lbSTB[i]->setFont(windowFont(false));
-        lbSTB[i]->setAutoFillBackground(true);
-    }
-    messageField_ = std::make_unique<StatusField>(lbSTB[2]);
+    statusLine_ = std::make_unique<StatusLine>(client);
 }
 
 void Form1::buildMenus()
@@ -171,7 +152,7 @@ SettingsHost& Form1::settingsHost()
 
 void Form1::bindEngines()
 {
-    for (Row& row : rows_) row.bindEngine(messageField_.get());
+    for (Row& row : rows_) row.bindEngine(statusLine_->messageField());
 }
 
 void Form1::startUp()
@@ -242,8 +223,7 @@ void Form1::LayoutWindow()
     if (isMinimized()) return;
     const QWidget* client = centralWidget();
     const int cw = client->width(), ch = client->height();
-    stb->setGeometry(0, ch - stb->height(), cw, stb->height());
-    lbSTB[2]->resize(stb->width() - lbSTB[2]->x(), lbSTB[2]->height());
+    statusLine_->layout(cw, ch);
     ie5->setGeometry(6, ie5->y(), cw - 12, ch - 8 - ie5->y());
     // Centred, and cut evenly on both sides when the window is smaller.
     frt1->move(qFloor((cw - frt1->width()) / 2.0), qFloor((ch - frt1->height()) / 2.0));
@@ -252,14 +232,12 @@ void Form1::LayoutWindow()
 
 void Form1::SetStatusText(int field, const QString& text)
 {
-    StatusText* label = lbSTB.at(field);
-    label->setText(text);
-    label->repaint();
+    statusLine_->SetStatusText(field, text);
 }
 
 void Form1::ShowPositionText(int x, int y, const QString& text)
 {
-    lbSTB[1]->setText(QStringLiteral("[%1,%2] %3").arg(x).arg(y).arg(text));
+    statusLine_->ShowPositionText(x, y, text);
 }
 
 // A segment of no length draws nothing, as the system's lines leave out
@@ -280,12 +258,8 @@ void Form1::ApplyGuiColors(int32_t c0, int32_t c1, std::optional<int32_t> c2, st
     if (c4) GuiColor[4] = *c4;
 
     for (ClickLabel* tab : lbTAB) tab->setColours(c1, c0);
-    for (StatusText* field : lbSTB) {
-        setBackground(field, c1);
-        setTextColour(field, c0);
-    }
+    statusLine_->setColours(c0, c1);
     intensity_->setColours(c0, c1);
-    setBackground(stb, c1);
     histogram_->setColours(c0, c1);
     for (int n : {2, 3, 5, 6})
         if (panel(n).tag.empty()) {

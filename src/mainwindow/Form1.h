@@ -8,7 +8,6 @@
 // parts (cImg1, pb1 .. pb6, fr1 .. fr6, mnuFT1a, ...) are accessors of the rows.
 
 #include "engine/clComplexImage.h"
-#include "mainwindow/StatusText.h"
 #include "mainwindow/docview/PageView.h"
 #include "mainwindow/drawing/SourceDrawing.h"
 #include "mainwindow/histogram/HistogramBox.h"
@@ -39,7 +38,7 @@ struct OverlayLine;
 class QMenu;
 class QAction;
 class QTemporaryDir;
-class StatusField;
+class StatusLine;
 class HelpMenu;
 class Views;
 class SettingsHost;
@@ -114,10 +113,9 @@ public:
     ClickLabel* imgDIM = nullptr;
     QWidget* ie5 = nullptr;   // the documentation view's frame
     QWidget* frt1 = nullptr;
-    QWidget* stb = nullptr;
-    std::array<StatusText*, 3> lbSTB{};
 
     // --- status line and small shared routines ---
+    StatusLine& statusLine() { return *statusLine_; }
     void SetStatusText(int field, const QString& text);
     void ShowPositionText(int x, int y, const QString& text);
     void ClearRowTags(int panel);
@@ -261,7 +259,6 @@ protected:
 
 private:
     void buildControls();
-    void buildStatusLine(QWidget* client);
     void buildSubsystems();
     void buildViews();
     void buildAutomation();
@@ -295,7 +292,7 @@ private:
     std::unique_ptr<OptionsMenu> options_;
     std::unique_ptr<Form1SettingsHost> settingsHost_;
     std::unique_ptr<WindowSettings> settings_;
-    std::unique_ptr<StatusField> messageField_;
+    std::unique_ptr<StatusLine> statusLine_;
     std::unique_ptr<IntensityButtons> intensity_;
     std::unique_ptr<HistogramBox> histogram_;
     std::unique_ptr<ColourTableSelector> selector_;

@@ -10,6 +10,7 @@
 #include "mainwindow/readouts/PointerReadouts.h"
 #include "mainwindow/docview/Views.h"
 #include "mainwindow/help/HelpMenu.h"
+#include "mainwindow/statusline/StatusLine.h"
 
 
 void Form1::buildSubsystems()
@@ -20,7 +21,7 @@ void Form1::buildSubsystems()
     selector_ = std::make_unique<ColourTableSelector>(frt1, fr2(), cImg1(), cImg2(), services.settings);
     drawing_ = std::make_unique<SourceDrawing>(*this);
     readouts_ = std::make_unique<PointerReadouts>(PointerReadouts::Window{
-        *lbSTB[0], [this](int x, int y, const QString& text) { ShowPositionText(x, y, text); }, GuiColor, mem,
+        *statusLine_->lbSTB[0], [this](int x, int y, const QString& text) { ShowPositionText(x, y, text); }, GuiColor, mem,
         [this](float dx, float dy, PictureSurface& surface) { ShiftPicture(dx, dy, surface); }});
     for (Row& row : rows_) readouts_->attach(row);
     keyboard_ = std::make_unique<Keyboard>(*this);
@@ -58,7 +59,7 @@ void Form1::buildViews()
     const auto offerPanelMenus = [this](bool offered) {
         for (const Row& row : rows_) row.menus.setOffered(offered);
     };
-    views_ = std::make_unique<Views>(centralWidget(), lbTAB, Views::Lab{frt1, stb, *selector_, offerPanelMenus}, TabValue);
+    views_ = std::make_unique<Views>(centralWidget(), lbTAB, Views::Lab{frt1, statusLine_->stb, *selector_, offerPanelMenus}, TabValue);
     ie5 = views_->documentation().frame();
     help_ = new HelpMenu(this, services, Paths, *views_, HelpFile);
 }

@@ -3,6 +3,7 @@
 // user folder and the source tree's installation files.
 
 #include "mainwindow/Form1.h"
+#include "mainwindow/statusline/StatusLine.h"
 #include "shell/AppPaths.h"
 #include "shell/UserFolders.h"
 #include "shell/mREGISTRY.h"

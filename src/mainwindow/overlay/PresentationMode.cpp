@@ -3,6 +3,7 @@
 #include "mainwindow/CaptionFrame.h"
 #include "mainwindow/ClickLabel.h"
 #include "mainwindow/Form1.h"
+#include "mainwindow/statusline/StatusLine.h"
 #include "mainwindow/WidgetColours.h"
 #include "mainwindow/automation/WindowAutomation.h"
 #include "mainwindow/options/OptionsMenu.h"
@@ -50,7 +51,7 @@ void PresentationMode::LightOff()
                       .adjusted(-HoleMargin, -HoleMargin, HoleMargin, HoleMargin);
         applyDarkLook();
     }
-    window_.stb->hide();
+    window_.statusLine().stb->hide();
     if (!overlayOpen()) overlay_ = new frmDIM(window_, DimHole);
     else overlay_->Form_Resize();
     overlay_->show();
@@ -120,7 +121,7 @@ void PresentationMode::restoreLook()
         panel.setBackColor(colour[1]);
         panel.refresh();
     }
-    window_.stb->setVisible(window_.TabValue < 2);
+    window_.statusLine().stb->setVisible(window_.TabValue < 2);
     window_.lbTAB[0]->show();
     window_.lbTAB[1]->show();
     window_.selector().showSample(true);

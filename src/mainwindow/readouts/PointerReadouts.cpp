@@ -1,7 +1,7 @@
 #include "mainwindow/readouts/PointerReadouts.h"
 
 #include "engine/NumericRules.h"
-#include "mainwindow/StatusText.h"
+#include "mainwindow/statusline/StatusText.h"
 #include "mainwindow/rows/Row.h"
 #include "platform/PanelWidget.h"
 #include "platform/RepaintBatch.h"

@@ -1,4 +1,4 @@
-#include "mainwindow/StatusText.h"
+#include "mainwindow/statusline/StatusText.h"
 
 #include <QEvent>
 #include <QFontMetricsF>

@@ -1,7 +1,7 @@
 #pragma once
 // A status-line field as the engines' message field.
 
-#include "mainwindow/StatusText.h"
+#include "mainwindow/statusline/StatusText.h"
 #include "platform/MessageLabel.h"
 #include "platform/RepaintBatch.h"
 

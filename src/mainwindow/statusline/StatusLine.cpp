@@ -1,0 +1,59 @@
+#include "mainwindow/statusline/StatusLine.h"
+
+#include "mainwindow/WidgetColours.h"
+#include "mainwindow/WindowFonts.h"
+
+#include <QWidget>
+
+namespace {
+
+constexpr int StatusHeight = 19;
+
+// Makes the line and its fields; the message field is the third.
+StatusText* buildLine(QWidget* client, QWidget*& line, std::array<StatusText*, 3>& fields)
+{
+    line = new QWidget(client);
+    line->resize(860, StatusHeight);
+    line->setAttribute(Qt::WA_NoMousePropagation);
+    setBackground(line, 0xFF8080);
+    const int statusLeft[] = {0, 289, 441};
+    const int statusWidth[] = {290, 153, 419};
+    for (int i = 0; i < 3; ++i) {
+        fields[i] = new StatusText(line);
+        fields[i]->setGeometry(statusLeft[i], 0, statusWidth[i], 20);
+        fields[i]->setFont(windowFont(false));
+        fields[i]->setAutoFillBackground(true);
+    }
+    return fields[2];
+}
+
+} // namespace
+
+StatusLine::StatusLine(QWidget* client) : messageField_(buildLine(client, stb, lbSTB)) {}
+
+void StatusLine::SetStatusText(int field, const QString& text)
+{
+    StatusText* label = lbSTB.at(field);
+    label->setText(text);
+    label->repaint();
+}
+
+void StatusLine::ShowPositionText(int x, int y, const QString& text)
+{
+    lbSTB[1]->setText(QStringLiteral("[%1,%2] %3").arg(x).arg(y).arg(text));
+}
+
+void StatusLine::setColours(int32_t c0, int32_t c1)
+{
+    for (StatusText* field : lbSTB) {
+        setBackground(field, c1);
+        setTextColour(field, c0);
+    }
+    setBackground(stb, c1);
+}
+
+void StatusLine::layout(int clientWidth, int clientHeight)
+{
+    stb->setGeometry(0, clientHeight - stb->height(), clientWidth, stb->height());
+    lbSTB[2]->resize(stb->width() - lbSTB[2]->x(), lbSTB[2]->height());
+}
