@@ -62,7 +62,7 @@ TEST_F(Settings, FirstStartWritesTheDefaultsAndUsesTheWhiteTheme)
     EXPECT_EQ(w.GuiColor[0], rgb(255, 255, 255));
     EXPECT_EQ(w.GuiColor[1], rgb(80, 140, 192));
     EXPECT_EQ(backgroundOf(w.centralWidget()), rgb(255, 255, 255));
-    EXPECT_EQ(backgroundOf(w.lbTAB[0]), rgb(80, 140, 192));
+    EXPECT_EQ(backgroundOf(w.views().lbTAB[0]), rgb(80, 140, 192));
     EXPECT_EQ(textOf(w.fr1()), rgb(80, 140, 192));
     EXPECT_TRUE(w.fr1()->border());
     EXPECT_EQ(w.cImg1().lutMain(), ColourScheme(0));

@@ -69,7 +69,7 @@ TEST_F(Help, LinksShowTheirPageInTheDocumentationView)
     for (const auto& link : links) {
         form->lbTAB_Click(0);
         help().itm10a[link.index]->trigger();
-        EXPECT_EQ(form->TabValue, 2) << link.index;
+        EXPECT_EQ(form->views().TabValue, 2) << link.index;
         EXPECT_TRUE(form->ie5->isVisible()) << link.index;
         EXPECT_EQ(documentation().address(), link.shown) << link.index;
         EXPECT_EQ(static_cast<FakePageView*>(documentation().browser())->loaded.last(), link.shown) << link.index;
@@ -83,7 +83,7 @@ TEST_F(Help, ThePaperOpensWithTheDesktopWithoutSwitchingTheView)
     const QUrl before = documentation().address();
     help().itm10a[8]->trigger();
     EXPECT_EQ(fakes.shell.opened, QStringList{paths.LibFolder + QStringLiteral("Pellam_2007c.pdf")});
-    EXPECT_EQ(form->TabValue, 1);
+    EXPECT_EQ(form->views().TabValue, 1);
     EXPECT_TRUE(form->frt1->isVisible());
     EXPECT_EQ(documentation().address(), before);
     EXPECT_EQ(browsersMade, 0);
@@ -132,7 +132,7 @@ TEST_F(Help, ContentsOpensTheHtmlHelpOfTheChosenLanguage)
     EXPECT_EQ(QFileInfo(fakes.shell.opened[1]).canonicalFilePath(),
               QFileInfo(paths.InstallFolder + QStringLiteral("Doc/fr/sommaire.htm")).canonicalFilePath());
     EXPECT_EQ(form->HelpFile, fakes.shell.opened[1]);
-    EXPECT_EQ(form->TabValue, 1);
+    EXPECT_EQ(form->views().TabValue, 1);
 }
 
 namespace {

@@ -2,6 +2,7 @@
 // shared routines, through the real window on the offscreen platform.
 #include "mainwindow/CaptionFrame.h"
 #include "mainwindow/ClickLabel.h"
+#include "mainwindow/docview/Views.h"
 #include "platform/PanelWidget.h"
 #include "support/WindowFixture.h"
 
@@ -218,8 +219,8 @@ TEST_F(StartUp, LayoutFollowsTheWindowSize)
     const int cut = -w.frt1->x(), right = w.frt1->x() + 823 - w.centralWidget()->width();
     EXPECT_LE(std::abs(cut - right), 1);
 
-    EXPECT_EQ(w.lbTAB[1]->geometry(), QRect(96, 6, 86, 18));
-    EXPECT_EQ(w.lbTAB[2]->text(), QStringLiteral("TOC"));
+    EXPECT_EQ(w.views().lbTAB[1]->geometry(), QRect(96, 6, 86, 18));
+    EXPECT_EQ(w.views().lbTAB[2]->text(), QStringLiteral("TOC"));
     EXPECT_EQ(w.fr3()->caption(), QStringLiteral("Reconstruction"));
     EXPECT_EQ(w.statusLine().lbSTB[1]->geometry(), QRect(289, 0, 153, 20));
 }
@@ -270,7 +271,7 @@ TEST_F(StartUp, EveryClickableControlShowsThePointingHand)
     Form1& w = start();
     PanelWidget* sample = qobject_cast<PanelWidget*>(w.fr2()->childAt(225, 5));
     ASSERT_NE(sample, nullptr);
-    QList<QWidget*> clickable{w.lbTAB[0], w.lbTAB[1], w.lbTAB[2], w.imgDIM, w.histogram().lbHIS,
+    QList<QWidget*> clickable{w.views().lbTAB[0], w.views().lbTAB[1], w.views().lbTAB[2], w.imgDIM, w.histogram().lbHIS,
                               w.selector().lbLUTClose, sample};
     for (ClickLabel* button : {w.intensity().lbBR1[0], w.intensity().lbBR1[1], w.intensity().lbBR2[0],
                                w.intensity().lbBR2[1]})

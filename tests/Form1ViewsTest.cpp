@@ -25,7 +25,7 @@ protected:
     Shown shown() const
     {
         Form1& w = *form;
-        Shown s{w.frt1->isVisible(), w.statusLine().stb->isVisible(), w.ie5->isVisible(), w.lbTAB[2]->isVisible(),
+        Shown s{w.frt1->isVisible(), w.statusLine().stb->isVisible(), w.ie5->isVisible(), w.views().lbTAB[2]->isVisible(),
                 w.selector().sampleShown(), {}};
         for (QMenu* menu : {w.mnuImg1(), w.mnuFT1(), w.mnuNew1(), w.mnuImg2(), w.mnuFT2(), w.mnuNew2()})
             s.panelMenus.push_back(menu->menuAction()->isVisible());
@@ -43,7 +43,7 @@ const std::vector<bool> AllSix(6, true), NoneOfSix(6, false);
 TEST_F(Views_, TheTabsSwitchBetweenTheLabAndTheDocumentation)
 {
     Form1& w = *form;
-    EXPECT_EQ(w.TabValue, 1);
+    EXPECT_EQ(w.views().TabValue, 1);
     EXPECT_EQ(shown(), (Shown{true, true, false, false, true, AllSix}));
 
     const struct {
@@ -59,18 +59,18 @@ TEST_F(Views_, TheTabsSwitchBetweenTheLabAndTheDocumentation)
     };
     for (const auto& step : steps) {
         // A left click on the tab, as the user does it.
-        QTest::mouseClick(w.lbTAB[step.tab], Qt::LeftButton);
-        EXPECT_EQ(w.TabValue, step.value) << step.tab;
+        QTest::mouseClick(w.views().lbTAB[step.tab], Qt::LeftButton);
+        EXPECT_EQ(w.views().TabValue, step.value) << step.tab;
         EXPECT_EQ(shown(), step.shown) << step.tab;
         const int other = 1 - step.boldTab;
-        EXPECT_TRUE(w.lbTAB[step.boldTab]->font().bold());
-        EXPECT_EQ(w.lbTAB[step.boldTab]->font().pixelSize(), 12);   // 9 points
-        EXPECT_FALSE(w.lbTAB[other]->font().bold());
-        EXPECT_EQ(w.lbTAB[other]->font().pixelSize(), 11);          // 8 points
+        EXPECT_TRUE(w.views().lbTAB[step.boldTab]->font().bold());
+        EXPECT_EQ(w.views().lbTAB[step.boldTab]->font().pixelSize(), 12);   // 9 points
+        EXPECT_FALSE(w.views().lbTAB[other]->font().bold());
+        EXPECT_EQ(w.views().lbTAB[other]->font().pixelSize(), 11);          // 8 points
     }
-    EXPECT_EQ(w.lbTAB[0]->toolTip(), QStringLiteral("FFT Image Processing"));
-    EXPECT_EQ(w.lbTAB[1]->toolTip(), QStringLiteral("HTML Documents"));
-    EXPECT_EQ(w.lbTAB[2]->toolTip(), QStringLiteral("Table of Contents"));
+    EXPECT_EQ(w.views().lbTAB[0]->toolTip(), QStringLiteral("FFT Image Processing"));
+    EXPECT_EQ(w.views().lbTAB[1]->toolTip(), QStringLiteral("HTML Documents"));
+    EXPECT_EQ(w.views().lbTAB[2]->toolTip(), QStringLiteral("Table of Contents"));
 }
 
 TEST_F(Views_, TheBrowserIsMadeOnlyWhenTheDocumentationIsFirstShown)
@@ -97,7 +97,7 @@ TEST_F(Views_, TocShowsTheStartPageOfTheChosenLanguage)
     documentation().navigate(installed("Lib/tovrin2.html"));
     w.lbTAB_Click(2);
     EXPECT_EQ(browser()->loaded.last(), installed("Doc/fr/sommaire.htm"));
-    EXPECT_EQ(w.TabValue, 2);
+    EXPECT_EQ(w.views().TabValue, 2);
     w.options().itmOpt1[0]->trigger();
     w.lbTAB_Click(2);
     EXPECT_EQ(browser()->loaded.last(), installed("Doc/en/summary.htm"));
@@ -118,6 +118,6 @@ TEST_F(Views_, LoadingAScriptBringsBackTheLab)
     Form1& w = *form;
     w.lbTAB_Click(1);
     w.LoadScript(paths.ScriptFolder + QStringLiteral("Lowpass-Demo.ftscr"));
-    EXPECT_EQ(w.TabValue, 1);
+    EXPECT_EQ(w.views().TabValue, 1);
     EXPECT_EQ(shown(), (Shown{true, true, false, false, true, AllSix}));
 }

@@ -4,6 +4,7 @@
 // Alt and its markers, Esc, Enter, Space, r and L.
 #include "engine/FTArray.h"
 #include "mainwindow/automation/WindowAutomation.h"
+#include "mainwindow/docview/Views.h"
 #include "mainwindow/keyboard/Keyboard.h"
 #include "mainwindow/overlay/PresentationMode.h"
 #include "mainwindow/overlay/frmDIM.h"
@@ -253,13 +254,13 @@ TEST_F(Keys, OnlyTheLowerCaseRResets)
 TEST_F(Keys, LTurnsTheLightOffAndOnOnTheLabPageOnly)
 {
     Form1& w = *form;
-    w.TabValue = 2;
+    w.views().TabValue = 2;
     tap(Qt::Key_L, Qt::NoModifier, QStringLiteral("l"));
     EXPECT_EQ(w.presentation().overlay(), nullptr) << "the documentation view";
 
     for (int16_t tab : {0, 1}) {
         SCOPED_TRACE(tab);
-        w.TabValue = tab;
+        w.views().TabValue = tab;
         tap(Qt::Key_L, Qt::ShiftModifier, QStringLiteral("L"));
         frmDIM* dim = w.presentation().overlay();
         ASSERT_NE(dim, nullptr);

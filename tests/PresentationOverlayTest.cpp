@@ -6,6 +6,7 @@
 #include "mainwindow/CaptionFrame.h"
 #include "mainwindow/ClickLabel.h"
 #include "mainwindow/automation/WindowAutomation.h"
+#include "mainwindow/docview/Views.h"
 #include "mainwindow/help/HelpMenu.h"
 #include "mainwindow/keyboard/Keyboard.h"
 #include "mainwindow/options/OptionsMenu.h"
@@ -162,7 +163,7 @@ TEST_F(Overlay, InTheDocumentationViewTheHoleIsTheViewAndTheWindowKeepsItsLook)
               QRect(view->mapToGlobal(QPoint(0, 0)), QSize(view->width(), view->height() - 3)));
     EXPECT_EQ(backgroundOf(w.centralWidget()), background);
     EXPECT_TRUE(w.fr1()->border());
-    EXPECT_FALSE(w.lbTAB[0]->isHidden());
+    EXPECT_FALSE(w.views().lbTAB[0]->isHidden());
     EXPECT_TRUE(w.statusLine().stb->isHidden());
     fadeOut();
     EXPECT_TRUE(w.statusLine().stb->isHidden()) << "the status line belongs to the lab page";
@@ -190,8 +191,8 @@ TEST_F(Overlay, TheDarkLookWhileTheLightIsOffAndTheNormalLookAfter)
     EXPECT_EQ(pixelOf(6), colour[4]);
     EXPECT_EQ(pixelOf(2), spectrum1) << "a row with its image keeps its panels";
     for (ClickLabel* button : {w.intensity().lbBR1[0], w.intensity().lbBR2[1]}) EXPECT_EQ(backgroundOf(button), colour[4]);
-    EXPECT_TRUE(w.lbTAB[0]->isHidden());
-    EXPECT_TRUE(w.lbTAB[1]->isHidden());
+    EXPECT_TRUE(w.views().lbTAB[0]->isHidden());
+    EXPECT_TRUE(w.views().lbTAB[1]->isHidden());
     EXPECT_TRUE(w.statusLine().stb->isHidden());
     // A new drawing while the light is off starts on the dark colour.
     w.NewPanelImage(4);
@@ -207,7 +208,7 @@ TEST_F(Overlay, TheDarkLookWhileTheLightIsOffAndTheNormalLookAfter)
     EXPECT_EQ(pixelOf(5), colour[1]);
     EXPECT_EQ(pixelOf(6), colour[1]);
     EXPECT_EQ(backgroundOf(w.intensity().lbBR2[1]), colour[0]);
-    EXPECT_FALSE(w.lbTAB[0]->isHidden());
+    EXPECT_FALSE(w.views().lbTAB[0]->isHidden());
     EXPECT_FALSE(w.statusLine().stb->isHidden());
 }
 

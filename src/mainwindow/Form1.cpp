@@ -100,16 +100,7 @@ void Form1::buildControls()
     setCentralWidget(client);
     client->installEventFilter(this);
     setBackground(client, 0xFFC0C0);
-    const QFont plain = windowFont(false), bold = windowFont(true);
-
-    const char* const tabs[] = {"Lab", "Tutorial", "TOC"};
-    for (int i = 0; i < 3; ++i) {
-        lbTAB[i] = new ClickLabel(QString::fromLatin1(tabs[i]), client);
-        lbTAB[i]->setGeometry(6 + 90 * i, 6, 86, 18);
-        lbTAB[i]->setAlignment(Qt::AlignCenter);
-        lbTAB[i]->setFont(plain);
-        lbTAB[i]->setColours(0xFF8080, 0xFFC0C0);
-    }
+    const QFont bold = windowFont(true);
 
     imgDIM = new ClickLabel(client);
     imgDIM->setGeometry(0, 9, 11, 11);
@@ -187,7 +178,7 @@ void Form1::prepare()
     settings_->ReadRegistry();
     AutoCalculate = options_->isChecked(OptionsItem::AutoCalculate);
 
-    for (QWidget* w : QList<QWidget*>{lbTAB[0], lbTAB[1], lbTAB[2], imgDIM})
+    for (QWidget* w : QList<QWidget*>{views_->lbTAB[0], views_->lbTAB[1], views_->lbTAB[2], imgDIM})
         w->setCursor(Qt::PointingHandCursor);
     panelView(1)->setCursor(cursors(4));
     panelView(4)->setCursor(cursors(4));
@@ -257,7 +248,7 @@ void Form1::ApplyGuiColors(int32_t c0, int32_t c1, std::optional<int32_t> c2, st
     if (c3) GuiColor[3] = *c3;
     if (c4) GuiColor[4] = *c4;
 
-    for (ClickLabel* tab : lbTAB) tab->setColours(c1, c0);
+    for (ClickLabel* tab : views_->lbTAB) tab->setColours(c1, c0);
     statusLine_->setColours(c0, c1);
     intensity_->setColours(c0, c1);
     histogram_->setColours(c0, c1);

@@ -103,13 +103,10 @@ public:
     float LastX = 0;
     float LastY = 0;
     std::array<int32_t, 5> GuiColor{};
-    // 1 while the lab page shows, 2 while the documentation view shows (set by the tabs).
-    int16_t TabValue = 0;
     QString StartScript;   // a script named on the command line, run at start
     QString HelpFile;
 
     // --- controls ---
-    std::array<ClickLabel*, 3> lbTAB{};
     ClickLabel* imgDIM = nullptr;
     QWidget* ie5 = nullptr;   // the documentation view's frame
     QWidget* frt1 = nullptr;

@@ -59,7 +59,7 @@ void Form1::buildViews()
     const auto offerPanelMenus = [this](bool offered) {
         for (const Row& row : rows_) row.menus.setOffered(offered);
     };
-    views_ = std::make_unique<Views>(centralWidget(), lbTAB, Views::Lab{frt1, statusLine_->stb, *selector_, offerPanelMenus}, TabValue);
+    views_ = std::make_unique<Views>(centralWidget(), Views::Lab{frt1, statusLine_->stb, *selector_, offerPanelMenus});
     ie5 = views_->documentation().frame();
     help_ = new HelpMenu(this, services, Paths, *views_, HelpFile);
 }

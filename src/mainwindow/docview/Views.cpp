@@ -16,34 +16,42 @@ QFont tabFont(bool chosen)
 
 } // namespace
 
-Views::Views(QWidget* client, const std::array<ClickLabel*, 3>& tabs, Lab lab, int16_t& tabValue)
-    : tabs_(tabs), lab_(std::move(lab)), documentation_(client), tabValue_(tabValue)
+Views::Views(QWidget* client, Lab lab) : lab_(std::move(lab)), documentation_(client)
 {
+    const char* const captions[] = {"Lab", "Tutorial", "TOC"};
     const char* const tooltips[] = {"FFT Image Processing", "HTML Documents", "Table of Contents"};
     for (int i = 0; i < 3; ++i) {
-        tabs_[i]->setToolTip(QString::fromLatin1(tooltips[i]));
-        QObject::connect(tabs_[i], &ClickLabel::released, tabs_[i], [this, i](Qt::MouseButton button) {
+        lbTAB[i] = new ClickLabel(QString::fromLatin1(captions[i]), client);
+        lbTAB[i]->setGeometry(6 + 90 * i, 6, 86, 18);
+        lbTAB[i]->setAlignment(Qt::AlignCenter);
+        lbTAB[i]->setFont(windowFont(false));
+        lbTAB[i]->setColours(0xFF8080, 0xFFC0C0);
+        lbTAB[i]->setToolTip(QString::fromLatin1(tooltips[i]));
+        QObject::connect(lbTAB[i], &ClickLabel::released, lbTAB[i], [this, i](Qt::MouseButton button) {
             if (button == Qt::LeftButton) lbTAB_Click(i);
         });
     }
+    // The tabs lie under the window's other controls, where a small window
+    // makes them overlap.
+    for (int i = 2; i >= 0; --i) lbTAB[i]->lower();
     lbTAB_Click(0);
 }
 
 void Views::lbTAB_Click(int index)
 {
     if (index == 2) {
-        tabValue_ = 2;
+        TabValue = 2;
         documentation_.showStartPage();
         return;
     }
-    tabValue_ = static_cast<int16_t>(index + 1);
-    const bool lab = tabValue_ == 1;
+    TabValue = static_cast<int16_t>(index + 1);
+    const bool lab = TabValue == 1;
     lab_.frame->setVisible(lab);
     lab_.statusLine->setVisible(lab);
     documentation_.setShown(!lab);
-    tabs_[2]->setVisible(!lab);
-    tabs_[index]->setFont(tabFont(true));
-    tabs_[1 - index]->setFont(tabFont(false));
+    lbTAB[2]->setVisible(!lab);
+    lbTAB[index]->setFont(tabFont(true));
+    lbTAB[1 - index]->setFont(tabFont(false));
     lab_.offerPanelMenus(lab);
     lab_.selector.showSample(lab);
     if (!lab) lab_.selector.frLUT->hide();

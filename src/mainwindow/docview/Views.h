@@ -24,19 +24,18 @@ public:
         std::function<void(bool)> offerPanelMenus;
     };
 
-    // The documentation view is made in client; the lab view shows first.
-    // tabValue is the window's tab value, which these tabs set: 1 while the
-    // lab view shows, 2 while the documentation view shows.
-    Views(QWidget* client, const std::array<ClickLabel*, 3>& tabs, Lab lab, int16_t& tabValue);
+    // The tabs and the documentation view are made in client; the lab view shows first.
+    Views(QWidget* client, Lab lab);
 
     // Tab 0 "Lab", 1 "Tutorial", 2 "TOC".
+    std::array<ClickLabel*, 3> lbTAB{};
+    // 1 while the lab view shows, 2 while the documentation view shows.
+    int16_t TabValue = 0;
+
     void lbTAB_Click(int index);
-    int16_t TabValue() const { return tabValue_; }
     DocumentationView& documentation() { return documentation_; }
 
 private:
-    std::array<ClickLabel*, 3> tabs_;
     Lab lab_;
     DocumentationView documentation_;
-    int16_t& tabValue_;
 };

@@ -63,7 +63,7 @@ void HelpMenu::itm10_Click(int index)
 void HelpMenu::itm10a_Click(int index)
 {
     // Everything but the paper is shown in the documentation view.
-    if (index != 8 && views_.TabValue() < 2) views_.lbTAB_Click(1);
+    if (index != 8 && views_.TabValue < 2) views_.lbTAB_Click(1);
     DocumentationView& view = views_.documentation();
     const auto browse = [&](const char* setting) {
         const QString address = addressOf(setting, itm10a[index]->text());

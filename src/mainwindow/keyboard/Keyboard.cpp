@@ -2,6 +2,7 @@
 
 #include "mainwindow/Form1.h"
 #include "mainwindow/automation/WindowAutomation.h"
+#include "mainwindow/docview/Views.h"
 #include "mainwindow/keyboard/KeyCodes.h"
 #include "platform/PanelWidget.h"
 
@@ -121,7 +122,7 @@ void Keyboard::altReleased()
 
 void Keyboard::Form_KeyPress(int character)
 {
-    if (QChar(character).toUpper() == QLatin1Char('L') && window_.TabValue < 2) window_.toggleLight();
+    if (QChar(character).toUpper() == QLatin1Char('L') && window_.views().TabValue < 2) window_.toggleLight();
     if (character == Enter || character == Space) window_.itmOpt_Click(OptionsItem::RecalculateAll);
     else if (character == LowerR) window_.ResetOperations();
 }

@@ -3,12 +3,13 @@
 #include "mainwindow/CaptionFrame.h"
 #include "mainwindow/ClickLabel.h"
 #include "mainwindow/Form1.h"
-#include "mainwindow/statusline/StatusLine.h"
 #include "mainwindow/WidgetColours.h"
 #include "mainwindow/automation/WindowAutomation.h"
+#include "mainwindow/docview/Views.h"
 #include "mainwindow/options/OptionsMenu.h"
 #include "mainwindow/options/WindowSettings.h"
 #include "mainwindow/overlay/frmDIM.h"
+#include "mainwindow/statusline/StatusLine.h"
 
 #include <QAction>
 #include <QCursor>
@@ -40,7 +41,7 @@ PresentationMode::~PresentationMode()
 
 void PresentationMode::LightOff()
 {
-    if (window_.TabValue >= 2) {
+    if (window_.views().TabValue >= 2) {
         // The documentation view stays lit, but for its bottom 3 pixels; the
         // window keeps its look.
         const QWidget* view = window_.documentationView();
@@ -94,8 +95,8 @@ void PresentationMode::applyDarkLook()
         }
     }
     window_.intensity().setColours(colour[4], colour[1]);
-    window_.lbTAB[0]->hide();
-    window_.lbTAB[1]->hide();
+    window_.views().lbTAB[0]->hide();
+    window_.views().lbTAB[1]->hide();
     window_.selector().showSample(false);
 }
 
@@ -121,9 +122,9 @@ void PresentationMode::restoreLook()
         panel.setBackColor(colour[1]);
         panel.refresh();
     }
-    window_.statusLine().stb->setVisible(window_.TabValue < 2);
-    window_.lbTAB[0]->show();
-    window_.lbTAB[1]->show();
+    window_.statusLine().stb->setVisible(window_.views().TabValue < 2);
+    window_.views().lbTAB[0]->show();
+    window_.views().lbTAB[1]->show();
     window_.selector().showSample(true);
 }
 
