@@ -6,6 +6,7 @@
 #include "mainwindow/WidgetColours.h"
 #include "mainwindow/automation/WindowAutomation.h"
 #include "mainwindow/docview/Views.h"
+#include "mainwindow/help/HelpMenu.h"
 #include "mainwindow/options/OptionsMenu.h"
 #include "mainwindow/options/WindowSettings.h"
 #include "mainwindow/overlay/frmDIM.h"
@@ -14,7 +15,6 @@
 #include <QAction>
 #include <QCursor>
 #include <QMenu>
-#include <QMenuBar>
 
 namespace {
 
@@ -23,13 +23,6 @@ constexpr int DarkGreyTheme = 4;
 constexpr int HoleMargin = 3;
 
 } // namespace
-
-QMenu* helpMenuOf(const Form1& window)
-{
-    for (QAction* entry : window.menuBar()->actions())
-        if (entry->menu() && entry->text().remove(QLatin1Char('&')) == QLatin1String("Help")) return entry->menu();
-    return nullptr;
-}
 
 PresentationMode::PresentationMode(Form1& window) : window_(window) {}
 
@@ -134,16 +127,14 @@ void PresentationMode::enableRemoteItems(bool on)
     const auto& options = window_.options().itmOpt;
     for (QAction* item : {options[OptionsItem::Colours], options[OptionsItem::Tutorial], options.actions[2]})
         item->setEnabled(on);
-    if (QMenu* help = helpMenuOf(window_)) {
-        const QList<QAction*> items = help->actions();
-        for (int index : {1, 2})
-            if (index < items.size()) items[index]->setEnabled(on);
-    }
+    // Check for Update and Links.
+    const auto& help = window_.help().itm10;
+    for (QAction* item : {help[1], help[2]}) item->setEnabled(on);
 }
 
 void PresentationMode::ShowRemotePopup(int index)
 {
-    QMenu* const menus[] = {window_.automation().mnuSCR, window_.options().mnuOpt, helpMenuOf(window_)};
+    QMenu* const menus[] = {window_.automation().mnuSCR, window_.options().mnuOpt, window_.help().mnu10};
     if (index < 0 || index > 2 || !menus[index]) return;
     QMenu* menu = menus[index];
     enableRemoteItems(false);

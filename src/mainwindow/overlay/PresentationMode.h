@@ -13,7 +13,6 @@
 #include <string>
 
 class Form1;
-class QMenu;
 class frmDIM;
 
 class PresentationMode {
@@ -50,6 +49,3 @@ private:
     Form1& window_;
     QPointer<frmDIM> overlay_;
 };
-
-// The window's Help menu in its menu bar, or null while it has none.
-QMenu* helpMenuOf(const Form1& window);

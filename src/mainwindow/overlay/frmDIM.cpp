@@ -5,7 +5,6 @@
 #include "mainwindow/WidgetColours.h"
 #include "mainwindow/WindowFonts.h"
 #include "mainwindow/keyboard/KeyCodes.h"
-#include "mainwindow/overlay/PresentationMode.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -71,8 +70,6 @@ void frmDIM::buildMenuPanel()
         });
     }
     fr->resize(left, 16);
-    // The Help menu is offered once the main window has one.
-    lb[2]->setEnabled(helpMenuOf(owner_) != nullptr);
 }
 
 void frmDIM::setOpacity(int value)
