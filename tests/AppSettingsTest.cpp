@@ -227,7 +227,7 @@ TEST_F(Settings, LanguageChoiceIsStoredAndShowsTheStartPage)
     Form1& w = start();
     DocumentationView& view = w.views().documentation();
     EXPECT_EQ(view.address(), QUrl::fromLocalFile(install.filePath(QStringLiteral("Doc/en/summary.htm"))));
-    EXPECT_FALSE(w.ie5->isVisible());
+    EXPECT_FALSE(w.documentationView()->isVisible());
 
     w.options().itmOpt1[1]->trigger();
     EXPECT_EQ(storedSetting(QStringLiteral("FR")), QStringLiteral("1"));

@@ -70,7 +70,7 @@ TEST_F(Help, LinksShowTheirPageInTheDocumentationView)
         form->lbTAB_Click(0);
         help().itm10a[link.index]->trigger();
         EXPECT_EQ(form->views().TabValue, 2) << link.index;
-        EXPECT_TRUE(form->ie5->isVisible()) << link.index;
+        EXPECT_TRUE(form->documentationView()->isVisible()) << link.index;
         EXPECT_EQ(documentation().address(), link.shown) << link.index;
         EXPECT_EQ(static_cast<FakePageView*>(documentation().browser())->loaded.last(), link.shown) << link.index;
     }
@@ -131,7 +131,7 @@ TEST_F(Help, ContentsOpensTheHtmlHelpOfTheChosenLanguage)
               QFileInfo(paths.InstallFolder + QStringLiteral("Doc/en/summary.htm")).canonicalFilePath());
     EXPECT_EQ(QFileInfo(fakes.shell.opened[1]).canonicalFilePath(),
               QFileInfo(paths.InstallFolder + QStringLiteral("Doc/fr/sommaire.htm")).canonicalFilePath());
-    EXPECT_EQ(form->HelpFile, fakes.shell.opened[1]);
+    EXPECT_EQ(form->help().HelpFile, fakes.shell.opened[1]);
     EXPECT_EQ(form->views().TabValue, 1);
 }
 

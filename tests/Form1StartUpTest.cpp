@@ -208,7 +208,7 @@ TEST_F(StartUp, LayoutFollowsTheWindowSize)
         EXPECT_EQ(w.statusLine().lbSTB[2]->geometry(), QRect(441, 0, cw - 441, 20));
         EXPECT_EQ(w.frt1->geometry(), QRect(qFloor((cw - 823) / 2.0), qFloor((ch - 569) / 2.0), 823, 569));
         EXPECT_EQ(w.imgDIM->geometry(), QRect(cw - 22, 9, 11, 11));
-        EXPECT_EQ(w.ie5->geometry(), QRect(6, 32, cw - 12, ch - 40));
+        EXPECT_EQ(w.documentationView()->geometry(), QRect(6, 32, cw - 12, ch - 40));
         // Everything inside the lab frame keeps its design place.
         EXPECT_EQ(w.fr5()->geometry(), QRect(275, 287, 273, 282));
         EXPECT_EQ(w.panelView(5)->geometry(), QRect(7, 16, 258, 258));

@@ -25,7 +25,7 @@ protected:
     Shown shown() const
     {
         Form1& w = *form;
-        Shown s{w.frt1->isVisible(), w.statusLine().stb->isVisible(), w.ie5->isVisible(), w.views().lbTAB[2]->isVisible(),
+        Shown s{w.frt1->isVisible(), w.statusLine().stb->isVisible(), w.documentationView()->isVisible(), w.views().lbTAB[2]->isVisible(),
                 w.selector().sampleShown(), {}};
         for (QMenu* menu : {w.mnuImg1(), w.mnuFT1(), w.mnuNew1(), w.mnuImg2(), w.mnuFT2(), w.mnuNew2()})
             s.panelMenus.push_back(menu->menuAction()->isVisible());
@@ -83,7 +83,7 @@ TEST_F(Views_, TheBrowserIsMadeOnlyWhenTheDocumentationIsFirstShown)
     w.lbTAB_Click(1);
     ASSERT_EQ(browsersMade, 1);
     EXPECT_EQ(browser()->loaded, QList<QUrl>{installed("Doc/en/summary.htm")});
-    EXPECT_EQ(browser()->parentWidget(), w.ie5);
+    EXPECT_EQ(browser()->parentWidget(), w.documentationView());
     w.lbTAB_Click(0);
     w.lbTAB_Click(1);
     EXPECT_EQ(browsersMade, 1);

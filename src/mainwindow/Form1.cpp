@@ -215,7 +215,8 @@ void Form1::LayoutWindow()
     const QWidget* client = centralWidget();
     const int cw = client->width(), ch = client->height();
     statusLine_->layout(cw, ch);
-    ie5->setGeometry(6, ie5->y(), cw - 12, ch - 8 - ie5->y());
+    QWidget* view = documentationView();
+    view->setGeometry(6, view->y(), cw - 12, ch - 8 - view->y());
     // Centred, and cut evenly on both sides when the window is smaller.
     frt1->move(qFloor((cw - frt1->width()) / 2.0), qFloor((ch - frt1->height()) / 2.0));
     imgDIM->move(cw - 2 * imgDIM->width(), imgDIM->y());

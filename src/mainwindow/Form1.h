@@ -104,11 +104,9 @@ public:
     float LastY = 0;
     std::array<int32_t, 5> GuiColor{};
     QString StartScript;   // a script named on the command line, run at start
-    QString HelpFile;
 
     // --- controls ---
     ClickLabel* imgDIM = nullptr;
-    QWidget* ie5 = nullptr;   // the documentation view's frame
     QWidget* frt1 = nullptr;
 
     // --- status line and small shared routines ---

@@ -47,7 +47,7 @@ void Form1::LightOff() { presentation_->LightOff(); }
 void Form1::LightOn() { presentation_->LightOn(); }
 void Form1::toggleLight() { presentation_->toggleLight(); }
 void Form1::ShowRemotePopup(int index) { presentation_->ShowRemotePopup(index); }
-QWidget* Form1::documentationView() const { return ie5; }
+QWidget* Form1::documentationView() const { return views_->documentation().frame(); }
 
 void Form1::showHistogramOf(int panelNumber)
 {
@@ -60,8 +60,7 @@ void Form1::buildViews()
         for (const Row& row : rows_) row.menus.setOffered(offered);
     };
     views_ = std::make_unique<Views>(centralWidget(), Views::Lab{frt1, statusLine_->stb, *selector_, offerPanelMenus});
-    ie5 = views_->documentation().frame();
-    help_ = new HelpMenu(this, services, Paths, *views_, HelpFile);
+    help_ = new HelpMenu(this, services, Paths, *views_);
 }
 
 void Form1::lbTAB_Click(int index) { views_->lbTAB_Click(index); }

@@ -23,9 +23,8 @@ QString tutorialName(int index)
 
 } // namespace
 
-HelpMenu::HelpMenu(QMainWindow* window, Services services, const AppPaths& paths, Views& views,
-                   const QString& helpFile)
-    : QObject(window), window_(window), services_(services), paths_(paths), views_(views), helpFile_(helpFile)
+HelpMenu::HelpMenu(QMainWindow* window, Services services, const AppPaths& paths, Views& views)
+    : QObject(window), window_(window), services_(services), paths_(paths), views_(views)
 {
     mnu10 = window->menuBar()->addMenu(QStringLiteral("&Help"));
     itm10[0] = mnu10->addAction(QStringLiteral("Contents"));
@@ -84,8 +83,8 @@ void HelpMenu::itm10a_Click(int index)
 
 void HelpMenu::ShowHelp()
 {
-    if (FileExists(helpFile_)) services_.shell.openFile(helpFile_);
-    else services_.prompts.messageBox(QStringLiteral("Help file not found:\n") + helpFile_, AppTitle);
+    if (FileExists(HelpFile)) services_.shell.openFile(HelpFile);
+    else services_.prompts.messageBox(QStringLiteral("Help file not found:\n") + HelpFile, AppTitle);
 }
 
 QString HelpMenu::addressOf(const char* setting, const QString& item)

@@ -22,13 +22,14 @@ class Views;
 class HelpMenu : public QObject {
     Q_OBJECT
 public:
-    // The menu goes to the end of the window's menu bar; helpFile is the
-    // window's HelpFile, read when "Contents" is chosen.
-    HelpMenu(QMainWindow* window, Services services, const AppPaths& paths, Views& views, const QString& helpFile);
+    // The menu goes to the end of the window's menu bar.
+    HelpMenu(QMainWindow* window, Services services, const AppPaths& paths, Views& views);
 
     QMenu* mnu10 = nullptr;
     std::array<QAction*, 5> itm10{};
     std::array<QAction*, 10> itm10a{};
+    // The HTML help that "Contents" opens; it follows the documentation language.
+    QString HelpFile;
 
     void itm10_Click(int index);
     void itm10a_Click(int index);
@@ -53,6 +54,5 @@ private:
     const Services services_;
     const AppPaths& paths_;
     Views& views_;
-    const QString& helpFile_;
     QPointer<AboutBox> about_;
 };

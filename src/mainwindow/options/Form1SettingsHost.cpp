@@ -1,8 +1,9 @@
 #include "mainwindow/options/Form1SettingsHost.h"
 
 #include "mainwindow/Form1.h"
-#include "mainwindow/options/OptionsMenu.h"
 #include "mainwindow/docview/Views.h"
+#include "mainwindow/help/HelpMenu.h"
+#include "mainwindow/options/OptionsMenu.h"
 
 #include <QAction>
 
@@ -31,6 +32,6 @@ void Form1SettingsHost::checkLanguage(int language)
 void Form1SettingsHost::showStartPage(const QString& file)
 {
     // The HTML help opened by "Contents" follows the documentation language.
-    form_.HelpFile = file;
+    form_.help().HelpFile = file;
     form_.views().documentation().setStartPage(file);
 }
