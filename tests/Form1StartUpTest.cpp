@@ -147,12 +147,12 @@ TEST_F(StartUp, StatusLineAndSmallRoutines)
     w.ClearRowTags(3);
     EXPECT_TRUE(w.pb1().tag.empty() && w.pb2().tag.empty() && w.pb3().tag.empty());
 
-    w.LastX = 10;
-    w.LastY = 20;
+    w.drawing().LastX = 10;
+    w.drawing().LastY = 20;
     w.pb1().setForeColor(0x0000FF);   // red
     w.DrawLineTo(50, 20, w.pb1());
     EXPECT_EQ(w.pb1().pixel(30, 20), 0x0000FF);
-    EXPECT_EQ(w.LastX, 10.0f);   // the start point stays
+    EXPECT_EQ(w.drawing().LastX, 10.0f);   // the start point stays
 }
 
 TEST_F(StartUp, FilterRadiusPlacesBothCirclesAndSetsTheEngineRadius)

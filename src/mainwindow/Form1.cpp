@@ -232,12 +232,9 @@ void Form1::ShowPositionText(int x, int y, const QString& text)
     statusLine_->ShowPositionText(x, y, text);
 }
 
-// A segment of no length draws nothing, as the system's lines leave out
-// their end point: a click alone leaves the one pixel its release sets.
 void Form1::DrawLineTo(float x, float y, PictureSurface& surface)
 {
-    if (x != LastX || y != LastY) surface.drawLine(LastX, LastY, x, y);
-    surface.refresh();
+    drawing_->DrawLineTo(x, y, surface);
 }
 
 void Form1::ApplyGuiColors(int32_t c0, int32_t c1, std::optional<int32_t> c2, std::optional<int32_t> c3,

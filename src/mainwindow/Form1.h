@@ -100,8 +100,6 @@ public:
     int16_t PanelHeight = 0;
     bool AutoCalculate = true;
     bool FirstUse = false;
-    float LastX = 0;
-    float LastY = 0;
     std::array<int32_t, 5> GuiColor{};
     QString StartScript;   // a script named on the command line, run at start
 

@@ -93,13 +93,21 @@ bool SourceDrawing::autoCalculate() const
 
 void SourceDrawing::setLastPoint(QPointF point)
 {
-    form_.LastX = static_cast<float>(point.x());
-    form_.LastY = static_cast<float>(point.y());
+    LastX = static_cast<float>(point.x());
+    LastY = static_cast<float>(point.y());
+}
+
+// A segment of no length draws nothing, as the system's lines leave out
+// their end point: a click alone leaves the one pixel its release sets.
+void SourceDrawing::DrawLineTo(float x, float y, PictureSurface& surface)
+{
+    if (x != LastX || y != LastY) surface.drawLine(LastX, LastY, x, y);
+    surface.refresh();
 }
 
 void SourceDrawing::drawLineTo(QPointF point, PictureSurface& surface)
 {
-    form_.DrawLineTo(static_cast<float>(point.x()), static_cast<float>(point.y()), surface);
+    DrawLineTo(static_cast<float>(point.x()), static_cast<float>(point.y()), surface);
 }
 
 void SourceDrawing::setStatusText(int field, const QString& text)

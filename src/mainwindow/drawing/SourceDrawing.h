@@ -28,6 +28,12 @@ public:
     // clipboard; a code without two numbers raises std::out_of_range.
     void DrawGridPattern(PictureSurface& panel, const QString& code);
 
+    // A line from the last point to (x, y); the last point stays.
+    void DrawLineTo(float x, float y, PictureSurface& surface);
+    // The last point of the freehand pen, in panel pixels.
+    float LastX = 0;
+    float LastY = 0;
+
     LatticeState& lattice() { return lattice_; }
     QString LastGridCode;   // the last code accepted; empty at start
 
