@@ -6,10 +6,10 @@ WERROR ?= OFF
 
 # The sanitizer build (make test-sanitize) lives in a folder of its own.
 SANITIZE_BUILD := build-sanitize
-# intercept_tls_get_addr=0: with glibc 2.36, GCC 12's leak checker follows
-# its record of dynamic TLS blocks into freed memory and its tracer crashes
-# at exit ("Tracer caught signal 11"); without the record it still scans
-# every thread's TLS and finds leaks as before.
+# intercept_tls_get_addr=0: on glibc 2.36 the record of dynamic TLS blocks
+# that GCC 12's leak checker keeps through __tls_get_addr can hold an entry
+# at a bogus address, and its tracer then crashes at exit ("Tracer caught
+# signal 11"); without that record leaks are still found.
 SANITIZER_OPTIONS := ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1:intercept_tls_get_addr=0 \
 	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
