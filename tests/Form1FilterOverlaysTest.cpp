@@ -7,6 +7,8 @@
 #include "support/WindowFixture.h"
 
 #include <QLabel>
+#include <QPaintEvent>
+#include <QRegion>
 #include <QTest>
 
 namespace {
@@ -61,6 +63,42 @@ TEST_F(FilterOverlays, TheHighPassDiscHasTheFiltersRadius)
     EXPECT_EQ(w.shp1(0).bounds, radius20);
     EXPECT_EQ(w.cImg1().FilterRadius, 20.0f);
     EXPECT_EQ(status(), QStringLiteral(" (High-pass filter r=20)"));
+}
+
+// The region a panel is asked to repaint, summed over its paint events.
+class PaintedRegion : public QObject {
+public:
+    QRegion region;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) region += static_cast<QPaintEvent*>(event)->region();
+        return false;
+    }
+};
+
+// A drag that shrinks or grows the high-pass disc repaints all the pixels
+// of the disc it leaves and of the one it draws, outlines included.
+TEST_F(FilterOverlays, AMovedHighPassDiscIsRepaintedWhereItWasAndIs)
+{
+    Form1& w = *form;
+    w.mnuFT1a_Click(SpectrumItem::HighPass);
+    PanelWidget* view = w.panelView(2);
+    QTest::mousePress(view, Qt::LeftButton, {}, QPoint(149, 129));
+    for (auto [from, to] : {std::pair{189, 159}, {159, 199}}) {   // r 61 to 31, then 31 to 71
+        QTest::mouseMove(view, QPoint(from + 1, 129));
+        QCoreApplication::sendPostedEvents();
+        const QRect before = w.shp1(0).bounds.adjusted(-1, -1, 1, 1).toAlignedRect().translated(1, 1);
+        PaintedRegion painted;
+        view->installEventFilter(&painted);
+        QTest::mouseMove(view, QPoint(to + 1, 129));
+        QCoreApplication::sendPostedEvents();
+        view->removeEventFilter(&painted);
+        const QRect after = w.shp1(0).bounds.adjusted(-1, -1, 1, 1).toAlignedRect().translated(1, 1);
+        ASSERT_NE(before, after);
+        EXPECT_TRUE((QRegion(before) - painted.region).isEmpty()) << from << " to " << to;
+        EXPECT_TRUE((QRegion(after) - painted.region).isEmpty()) << from << " to " << to;
+    }
+    QTest::mouseRelease(view, Qt::LeftButton, {}, QPoint(200, 129));
 }
 
 // Every new spectrum picture gets the surround again while the low-pass

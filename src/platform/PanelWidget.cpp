@@ -52,6 +52,17 @@ QRect PanelWidget::pictureRect() const
     return QRect(frameWidth(), frameWidth(), surface_.width(), surface_.height());
 }
 
+void PanelWidget::moveCircle(const QRectF& bounds)
+{
+    const QRectF both = circle.bounds.united(bounds);
+    circle.bounds = bounds;
+    if (!circle.visible) return;
+    // The one-pixel outline reaches at most a pixel beyond the bounds; two
+    // leave room for its rounding.
+    const QRect pixels = both.adjusted(-2, -2, 2, 2).toAlignedRect();
+    update(pixels.translated(frameWidth(), frameWidth()) & pictureRect());
+}
+
 void PanelWidget::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);

@@ -40,6 +40,10 @@ public:
     OverlayCircle circle;
     OverlayLine line;
 
+    // The circle moved to bounds (picture pixels): only the pixels the old
+    // or the new circle covers, with its outline, are repainted.
+    void moveCircle(const QRectF& bounds);
+
     // Accepts dropped files from the desktop and reports them.
     void setAcceptsFiles(bool on) { setAcceptDrops(on); }
 

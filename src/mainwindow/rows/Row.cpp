@@ -103,8 +103,6 @@ float Row::placeFilterCircle(float r)
     float width = r + r;
     if (numeric::toInteger(width) % 2 == 0) width += 1;
     const float left = 255.0f / 2 - r;
-    OverlayCircle& circle = filterCircle();
-    circle.bounds = QRectF(left, left, width, width);
-    if (circle.visible) views[Spectrum]->update();
+    views[Spectrum]->moveCircle(QRectF(left, left, width, width));
     return width;
 }
