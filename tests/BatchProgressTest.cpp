@@ -1,6 +1,7 @@
 // The progress line of orbisk-cli batch: its text, its behaviour on a
 // terminal and elsewhere, and the line a batch run writes to standard error.
 #include "cli/BatchProgress.h"
+#include "support/ProgramRun.h"
 #include "support/TempFolder.h"
 #include "support/TestRow.h"
 
@@ -80,15 +81,9 @@ TEST(BatchProgress, ABatchRunReportsEveryImageOnStandardError)
     const QImage picture = TestRow::picture([](int x, int y) { return (x * y) & 255; }, 120, 90);
     folder.save("pics/one.bmp", picture, "BMP");
     folder.save("pics/two.bmp", picture, "BMP");
-    QProcess process;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("XDG_DATA_HOME", folder.path("home/data"));
-    env.insert("XDG_CONFIG_HOME", folder.path("home/config"));
-    process.setProcessEnvironment(env);
-    process.start(QStringLiteral(ORBISK_CLI), {"batch", folder.path("pics"), "--pattern", "*.bmp"});
-    ASSERT_TRUE(process.waitForFinished(120000));
-    const QByteArray err = process.readAllStandardError();
-    EXPECT_EQ(process.exitCode(), 0) << err.toStdString();
+    const CliRun run = runCli({"batch", folder.path("pics"), "--pattern", "*.bmp"}, userFoldersIn(folder.path("home")));
+    const QByteArray& err = run.err;
+    EXPECT_EQ(run.exitCode, 0) << err.toStdString();
     EXPECT_TRUE(err.contains("Image 1 of 2: one.bmp, about ")) << err.toStdString();
     EXPECT_TRUE(err.contains(" left\nImage 2 of 2: two.bmp, done\n")) << err.toStdString();
     EXPECT_FALSE(err.contains('\r'));   // no terminal: no control characters

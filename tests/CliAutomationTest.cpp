@@ -1,5 +1,6 @@
 // orbisk-cli script and batch: the window's interpreter and batch run
 // without a display, and nothing of the user's state touched.
+#include "support/ProgramRun.h"
 #include "support/TempFolder.h"
 #include "support/TestRow.h"
 
@@ -12,23 +13,10 @@
 
 namespace {
 
-struct CliRun {
-    int exitCode = -1;
-    QByteArray out, err;
-};
-
 // Runs orbisk-cli with the user's folders moved into home.
 CliRun cli(const QStringList& arguments, const QString& home)
 {
-    QProcess process;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("XDG_DATA_HOME", home + "/data");
-    env.insert("XDG_CONFIG_HOME", home + "/config");
-    process.setProcessEnvironment(env);
-    process.start(QStringLiteral(ORBISK_CLI), arguments);
-    process.waitForFinished(120000);
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1, process.readAllStandardOutput(),
-            process.readAllStandardError()};
+    return runCli(arguments, userFoldersIn(home));
 }
 
 QImage stripes(int w, int h)

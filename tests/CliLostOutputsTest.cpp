@@ -2,6 +2,7 @@
 // disk, a missing or blocked folder) and standard output that did not arrive
 // are named on standard error and give exit code 1.
 #include "support/FileSizeLimit.h"
+#include "support/ProgramRun.h"
 #include "support/TempFolder.h"
 #include "support/TestRow.h"
 
@@ -15,11 +16,6 @@
 
 namespace {
 
-struct CliRun {
-    int exitCode = -1;
-    QByteArray out, err;
-};
-
 struct CliOptions {
     rlim_t room = RLIM_INFINITY;   // the largest file the run may write
     QString standardOutput;        // a file standard output goes to
@@ -27,29 +23,16 @@ struct CliOptions {
 
 CliRun cli(const QStringList& arguments, const TempFolder& home, const CliOptions& options = {})
 {
-    QProcess process;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("XDG_DATA_HOME", home.path("home/data"));
-    env.insert("XDG_CONFIG_HOME", home.path("home/config"));
-    process.setProcessEnvironment(env);
-    if (!options.standardOutput.isEmpty()) process.setStandardOutputFile(options.standardOutput);
     const rlim_t room = options.room;
-    if (room != RLIM_INFINITY) process.setChildProcessModifier([room] { limitFileSize(room); });
-    process.start(QStringLiteral(ORBISK_CLI), arguments);
-    process.waitForFinished(120000);
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1, process.readAllStandardOutput(),
-            process.readAllStandardError()};
+    return runCli(arguments, userFoldersIn(home.path("home")), [&options, room](QProcess& process) {
+        if (!options.standardOutput.isEmpty()) process.setStandardOutputFile(options.standardOutput);
+        if (room != RLIM_INFINITY) process.setChildProcessModifier([room] { limitFileSize(room); });
+    });
 }
 
 QImage stripes(int w, int h)
 {
     return TestRow::picture([](int x, int) { return (x / 8) % 2 ? 220 : 30; }, w, h);
-}
-
-QByteArray contentsOf(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
 }
 
 // A 256 x 256 bitmap is 196,662 bytes: with this room all but its last 54

@@ -1,5 +1,6 @@
 // orbisk-cli readout and profile: the status fields and the profile that the
 // window shows for the pointer, on a picture whose spectrum is known.
+#include "support/ProgramRun.h"
 #include "support/TempFolder.h"
 #include "support/TestRow.h"
 
@@ -10,23 +11,10 @@
 
 namespace {
 
-struct CliRun {
-    int exitCode = -1;
-    QByteArray out, err;
-};
-
 // Runs orbisk-cli with the user's folders moved into a folder of the test.
 CliRun cli(const QStringList& arguments, const TempFolder& home)
 {
-    QProcess process;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("XDG_DATA_HOME", home.path("data"));
-    env.insert("XDG_CONFIG_HOME", home.path("config"));
-    process.setProcessEnvironment(env);
-    process.start(QStringLiteral(ORBISK_CLI), arguments);
-    process.waitForFinished(60000);
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1, process.readAllStandardOutput(),
-            process.readAllStandardError()};
+    return runCli(arguments, userFoldersIn(home.dir.path()));
 }
 
 // Grey 100 everywhere: the zero frequency is 100 * 256 * 256, all else 0.

@@ -1,4 +1,5 @@
 // orbisk-cli as a user runs it: exit codes, messages, files written.
+#include "support/ProgramRun.h"
 #include "support/TempFolder.h"
 #include "support/TestRow.h"
 
@@ -10,18 +11,9 @@
 
 namespace {
 
-struct CliRun {
-    int exitCode = -1;
-    QByteArray out, err;
-};
-
 CliRun cli(const QStringList& arguments)
 {
-    QProcess process;
-    process.start(QStringLiteral(ORBISK_CLI), arguments);
-    process.waitForFinished(60000);
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1, process.readAllStandardOutput(),
-            process.readAllStandardError()};
+    return runCli(arguments);
 }
 
 QImage gradient(int w, int h)

@@ -18,13 +18,6 @@ namespace {
 
 class Automation : public WindowFixture {
 protected:
-    QString script(const QString& name) const { return paths.ScriptFolder + name; }
-    QString readText(const QString& path) const
-    {
-        QFile file(path);
-        file.open(QIODevice::ReadOnly);
-        return QString::fromLocal8Bit(file.readAll());
-    }
     QStringList errorMessages() const
     {
         QStringList errors;

@@ -18,13 +18,6 @@ namespace {
 
 class ScriptPictures : public WindowFixture {
 protected:
-    QString script(const QString& name) const { return paths.ScriptFolder + name; }
-    QString readText(const QString& path) const
-    {
-        QFile file(path);
-        file.open(QIODevice::ReadOnly);
-        return QString::fromLocal8Bit(file.readAll());
-    }
     QString writeScript(const QString& name, const QString& text) const
     {
         QFile file(script(name));

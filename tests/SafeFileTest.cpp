@@ -12,12 +12,6 @@
 
 namespace {
 
-QByteArray contentsOf(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
 QStringList filesIn(const TempFolder& folder)
 {
     return QDir(folder.dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name);

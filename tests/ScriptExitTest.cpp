@@ -1,6 +1,7 @@
 // A script's EXIT ends the program after the normal closing path, whether
 // the script is the start script, a script loaded while the program runs, or
 // one run by orbisk-cli (see CliAutomationTest).
+#include "support/ProgramRun.h"
 #include "support/TempFolder.h"
 #include "support/WindowFixture.h"
 
@@ -15,12 +16,6 @@
 
 namespace {
 
-QByteArray contentsOf(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 const QByteArray ExitScript = "TITLE\tclosing\r\nLOAD1\tPellam-Image1.jpg\r\nLOWPASS\t10\r\nEXIT\r\n";
 
 } // namespace
@@ -33,9 +28,7 @@ TEST(ScriptExitProgram, AStartScriptEndingInExitEndsTheProgramWithStatusZero)
     const QString script = home.write("demo.ftscr", ExitScript);
 
     QProcess program;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("XDG_DATA_HOME", home.path("data"));
-    env.insert("XDG_CONFIG_HOME", home.path("config"));
+    QProcessEnvironment env = userFoldersIn(home.dir.path());
     env.insert("QT_QPA_PLATFORM", "offscreen");
     program.setProcessEnvironment(env);
     program.start(QStringLiteral(ORBISK_PROGRAM), {script});

@@ -5,6 +5,7 @@
 #include "mainwindow/automation/WindowAutomation.h"
 #include "platform/TerminationSignals.h"
 
+#include "support/ProgramRun.h"
 #include "support/TempFolder.h"
 #include "support/WindowFixture.h"
 
@@ -33,12 +34,6 @@ int runUntilHandled(int signal)
     QTimer::singleShot(0, [signal] { std::raise(signal); });
     QTimer::singleShot(30000, [] { QCoreApplication::exit(-1); });
     return QApplication::exec();
-}
-
-QByteArray contentsOf(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 } // namespace
@@ -89,9 +84,7 @@ TEST(TerminationSignalsProgram, SigtermWritesTheSettingsAndTheExitScriptAndLefto
     lock.close();
 
     QProcess program;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("XDG_DATA_HOME", home.path("data"));
-    env.insert("XDG_CONFIG_HOME", home.path("config"));
+    QProcessEnvironment env = userFoldersIn(home.dir.path());
     env.insert("QT_QPA_PLATFORM", "offscreen");
     program.setProcessEnvironment(env);
     program.start(QStringLiteral(ORBISK_PROGRAM), {});

@@ -18,12 +18,13 @@ constexpr int32_t White = 0xFFFFFF;
 
 QPointF pointOf(const QString& text)
 {
+    const UsageError wrong(QStringLiteral("a lattice point is X,Y in panel pixels, not \"%1\"").arg(text));
     const QStringList parts = text.split(QLatin1Char(','));
+    if (parts.size() != 2) throw wrong;
     bool okX = false, okY = false;
-    const double x = parts.size() == 2 ? parts[0].trimmed().toDouble(&okX) : 0;
-    const double y = parts.size() == 2 ? parts[1].trimmed().toDouble(&okY) : 0;
-    if (!okX || !okY || !std::isfinite(x) || !std::isfinite(y))
-        throw UsageError(QStringLiteral("a lattice point is X,Y in panel pixels, not \"%1\"").arg(text));
+    const double x = parts[0].trimmed().toDouble(&okX);
+    const double y = parts[1].trimmed().toDouble(&okY);
+    if (!okX || !okY || !std::isfinite(x) || !std::isfinite(y)) throw wrong;
     return QPointF(x, y);
 }
 

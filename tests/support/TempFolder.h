@@ -7,6 +7,14 @@
 #include <QImage>
 #include <QTemporaryDir>
 
+// A file's bytes; "<missing>" when it cannot be read, so that a missing file
+// never equals an empty one.
+inline QByteArray contentsOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
 struct TempFolder {
     QTemporaryDir dir;
 

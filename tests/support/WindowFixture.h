@@ -8,6 +8,7 @@
 #include "shell/UserFolders.h"
 #include "shell/mREGISTRY.h"
 #include "support/FakeServices.h"
+#include "support/TempFolder.h"
 
 #include <QTemporaryDir>
 
@@ -34,6 +35,10 @@ protected:
     {
         return fakes.settings.values.value({OrbiskKey, name}).toString();
     }
+
+    // A file of the user's script folder, and a text file's contents.
+    QString script(const QString& name) const { return paths.ScriptFolder + name; }
+    static QString readText(const QString& path) { return QString::fromLocal8Bit(contentsOf(path)); }
 
     // Creates the window; with setUpFolders the user folders are prepared
     // first, as the program does before the window.
