@@ -9,6 +9,7 @@
 #include "engine/ComplexValue.h"
 #include "engine/EngineGrid.h"
 #include "engine/Reconstruction.h"
+#include "engine/WorkingArray.h"
 
 #include <array>
 #include <cstdint>
@@ -262,14 +263,14 @@ private:
 
     EngineCallbacks callbacks_;
     // Working arrays of a pass, kept between passes so that a pass does not
-    // allocate again.
-    std::vector<float> data_;
-    std::vector<uint32_t> pixels_;
-    std::vector<uint32_t> drawBuffer_;
-    std::vector<float> values_;           // the statistics pass's values, for the level pass
-    std::vector<int32_t> blockLevels_;    // the levels and pixels of a block of columns
-    std::vector<uint32_t> blockPixels_;
-    std::vector<int> shownRows_;          // the display row of each sample row
-    std::vector<uint8_t> blocked_;
-    std::vector<uint8_t> clearedColumns_;   // columns of samples a filter clears whole
+    // allocate again. A copy of the engine leaves them out.
+    WorkingArray<float> data_;
+    WorkingArray<uint32_t> pixels_;
+    WorkingArray<uint32_t> drawBuffer_;
+    WorkingArray<float> values_;           // the statistics pass's values, for the level pass
+    WorkingArray<int32_t> blockLevels_;    // the levels and pixels of a block of columns
+    WorkingArray<uint32_t> blockPixels_;
+    WorkingArray<int> shownRows_;          // the display row of each sample row
+    WorkingArray<uint8_t> blocked_;
+    WorkingArray<uint8_t> clearedColumns_;   // columns of samples a filter clears whole
 };

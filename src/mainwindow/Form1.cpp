@@ -18,6 +18,9 @@
 #include "mainwindow/readouts/PointerReadouts.h"
 #include "mainwindow/statusline/StatusLine.h"
 #include "mainwindow/tools/FilterTools.h"
+#include "mainwindow/undo/EditMenu.h"
+#include "mainwindow/undo/PanelStrokes.h"
+#include "mainwindow/undo/UndoHistory.h"
 #include "platform/PanelWidget.h"
 #include "platform/Prompts.h"
 #include "shell/AppInfo.h"
@@ -25,6 +28,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTemporaryDir>
@@ -64,6 +68,7 @@ Form1::Form1(Services services, AppPaths paths, QString commandLine, QWidget* pa
     buildMenus();
     buildViews();
     buildAutomation();
+    buildUndo();
 
     EngineCallbacks callbacks;
     // After every drawing: the mask outlines, and the low-pass surround that
@@ -129,6 +134,14 @@ void Form1::buildMenus()
     buildPanelMenus();
     options_ = std::make_unique<OptionsMenu>(*this);
     options_->build();
+}
+
+void Form1::buildUndo()
+{
+    undo_ = std::make_unique<UndoHistory>(*this, static_cast<FilterToolHost&>(*this));
+    edit_ = std::make_unique<EditMenu>(*undo_);
+    edit_->build(this, menuBar(), automation_->mnuFile->menuAction());
+    watchPanelStrokes(*this, *undo_);
 }
 
 void Form1::setSettings(std::unique_ptr<WindowSettings> settings)

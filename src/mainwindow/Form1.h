@@ -48,6 +48,8 @@ class WindowAutomation;
 class OptionsMenu;
 class Keyboard;
 class PresentationMode;
+class UndoHistory;
+class EditMenu;
 
 class Form1 : public QMainWindow, private FilterToolHost {
     Q_OBJECT
@@ -209,6 +211,10 @@ public:
     void remoteKeyPress(int character);
     void remoteKeyUp(int key, int shift);
 
+    // --- undo and redo of the rows' changes, and the Edit menu ---
+    UndoHistory& undo() { return *undo_; }
+    EditMenu& edit() { return *edit_; }
+
     // --- presentation overlay ---
     PresentationMode& presentation() { return *presentation_; }
     void LightOff();
@@ -255,6 +261,7 @@ private:
     void buildSubsystems();
     void buildViews();
     void buildAutomation();
+    void buildUndo();
     void dropScriptOrMaskFile(Row& row, const QString& name);
     void buildMenus();
     void bindEngines();
@@ -294,6 +301,8 @@ private:
     std::unique_ptr<PresentationMode> presentation_;
     std::unique_ptr<SourceDrawing> drawing_;
     std::unique_ptr<Views> views_;
+    std::unique_ptr<UndoHistory> undo_;
+    std::unique_ptr<EditMenu> edit_;
     HelpMenu* help_ = nullptr;   // a child of the window
     std::unique_ptr<QTemporaryDir> pasteFolder_;
     std::array<Row, 2> rows_{Row(1), Row(2)};

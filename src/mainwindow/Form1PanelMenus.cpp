@@ -3,6 +3,7 @@
 #include "mainwindow/Form1.h"
 
 #include "mainwindow/exportdialog/CopyData.h"
+#include "mainwindow/undo/UndoHistory.h"
 
 #include <QCoreApplication>
 #include <QMenu>
@@ -26,8 +27,11 @@ void Form1::buildPanelMenus()
     }
 }
 
+// Every item is an undoable step named after it; one that changes nothing
+// leaves no step.
 void Form1::imageMenuClicked(Row& row, ImageItem item)
 {
+    const auto step = undo().record(UndoHistory::captionOfItem(row.menus.imageItems[item]->text()));
     QCoreApplication::processEvents();
     const int source = row.panelNumber(Row::Source);
     switch (item) {
@@ -47,6 +51,7 @@ void Form1::imageMenuClicked(Row& row, ImageItem item)
 
 void Form1::spectrumMenuClicked(Row& row, SpectrumItem item)
 {
+    const auto step = undo().record(UndoHistory::captionOfItem(row.menus.spectrumItems[item]->text()));
     QCoreApplication::processEvents();
     const int spectrumPanel = row.panelNumber(Row::Spectrum);
     clComplexImage& engine = row.engine;
@@ -100,6 +105,7 @@ void Form1::chooseFilter(Row& row, SpectrumItem item)
 
 void Form1::reconstructionMenuClicked(Row& row, ReconstructionItem item)
 {
+    const auto step = undo().record(UndoHistory::captionOfItem(row.menus.reconstructionItems[item]->text()));
     QCoreApplication::processEvents();
     const int reconstruction = row.panelNumber(Row::Reconstruction);
     switch (item) {

@@ -11,6 +11,7 @@
 #include "platform/SafeFile.h"
 #include "shell/AppInfo.h"
 #include "shell/mFFTUTIL.h"
+#include "mainwindow/undo/UndoHistory.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -162,6 +163,9 @@ void Form1::DropPanelFiles(int panelNumber, const QStringList& paths)
 // Unlike a load, a drop keeps the row's custom masks.
 void Form1::dropIntoRow(Row& row, const QString& name)
 {
+    const auto step = undo().record(isPictureFileName(name) ? QStringLiteral("Load Image")
+                                    : name.right(6).toUpper() == QLatin1String(".FTSCR") ? QStringLiteral("Load Script")
+                                                                                            : QStringLiteral("Load Masks"));
     try {
         if (isPictureFileName(name)) {
             if (!paintIntoRow(row, name)) return;

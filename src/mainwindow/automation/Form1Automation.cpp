@@ -4,6 +4,7 @@
 
 #include "mainwindow/automation/WindowAutomation.h"
 #include "mainwindow/options/OptionsMenu.h"
+#include "mainwindow/undo/UndoHistory.h"
 
 #include <QMenu>
 
@@ -14,7 +15,11 @@ void Form1::buildAutomation()
 }
 
 bool Form1::ReadScript(const QString& path) { return automation_->interpreter().ReadScript(path); }
-void Form1::ResetOperations() { automation_->interpreter().ResetOperations(); }
+void Form1::ResetOperations()
+{
+    const auto step = undo().record(QStringLiteral("Reset"));
+    automation_->interpreter().ResetOperations();
+}
 void Form1::LoadScript(const QString& path) { automation_->interpreter().LoadScript(path); }
 void Form1::SaveScript(const QString& path) { automation_->recorder().SaveScript(path); }
 void Form1::EditScript() { automation_->recorder().EditScript(); }

@@ -2,6 +2,7 @@
 
 #include "mainwindow/Form1.h"
 #include "mainwindow/options/WindowSettings.h"
+#include "mainwindow/undo/UndoHistory.h"
 #include "platform/FileDialogs.h"
 #include "platform/PictureFile.h"
 #include "platform/ShellService.h"
@@ -46,7 +47,12 @@ void WindowAutomation::buildMenus(QAction* before)
 void WindowAutomation::itmSCR_Click(ScriptsItem item)
 {
     switch (item) {
-    case ScriptsItem::Load: interpreter_.LoadScript(QString()); break;
+    case ScriptsItem::Load: {
+        // A whole script is one step.
+        const auto step = form_.undo().record(QString::fromLatin1(windowmenus::Scripts[0].caption));
+        interpreter_.LoadScript(QString());
+        break;
+    }
     case ScriptsItem::Save: recorder_.SaveScript(QString()); break;
     case ScriptsItem::Edit: recorder_.EditScript(); break;
     }
@@ -57,7 +63,11 @@ void WindowAutomation::itmFile_Click(FileItem item)
     switch (item) {
     case FileItem::ViewImageFolder: form_.services.shell.openFolder(form_.Paths.ImageFolder); break;
     case FileItem::ViewScriptsFolder: form_.services.shell.openFolder(form_.Paths.ScriptFolder); break;
-    case FileItem::BatchProcessing: ChooseBatchFiles(); break;
+    case FileItem::BatchProcessing: {
+        const auto step = form_.undo().record(QString::fromLatin1(windowmenus::File[3].caption));
+        ChooseBatchFiles();
+        break;
+    }
     case FileItem::Exit: form_.close(); break;
     default: break;
     }

@@ -2,6 +2,7 @@
 
 #include "analysis/patterns/GridPattern.h"
 #include "mainwindow/Form1.h"
+#include "mainwindow/undo/UndoHistory.h"
 #include "platform/Clipboard.h"
 #include "platform/PanelWidget.h"
 #include "platform/Prompts.h"
@@ -19,6 +20,8 @@ SourceDrawing::SourceDrawing(Form1& form) : form_(form)
 
 void SourceDrawing::drawingMenuClicked(Row& row, DrawingItem item)
 {
+    // A lattice and a grid pattern replace the source picture: undoable.
+    const auto step = form_.undo().record(UndoHistory::captionOfItem(row.menus.drawingItems[item]->text()));
     QCoreApplication::processEvents();
     const auto& items = row.menus.drawingItems;
     for (DrawingItem mode : {DrawingItem::Freehand, DrawingItem::Lattice, DrawingItem::NoneShift})

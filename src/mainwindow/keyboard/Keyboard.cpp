@@ -4,6 +4,7 @@
 #include "mainwindow/automation/WindowAutomation.h"
 #include "mainwindow/docview/Views.h"
 #include "mainwindow/keyboard/KeyCodes.h"
+#include "mainwindow/undo/UndoHistory.h"
 #include "platform/PanelWidget.h"
 
 #include <QCoreApplication>
@@ -88,6 +89,8 @@ bool Keyboard::shiftSource(int key, int shift)
     for (const ShiftedRow& moved : shiftedRows)
         for (const ArrowMove& move : arrowMoves)
             if (shift == moved.shift && key == move.key) {
+                // The shifts up to the key's release are one step.
+                window_.undo().beginStroke(QStringLiteral("Shift Image"));
                 PictureSurface& source = window_.panel(moved.sourcePanel);
                 window_.mem.resize(source.width(), source.height());
                 window_.mem.setPicture(source.image());
@@ -104,6 +107,7 @@ void Keyboard::Form_KeyUp(int key, int /*shift*/)
         Row& row = window_.rowOf(ShiftedPanel);
         ShiftedPanel = 0;
         if (window_.AutoCalculate) row.engine.runFOURN(1, 0);
+        window_.undo().endStroke();
     }
     if (key == KeyCode::Alt) altReleased();
 }

@@ -2,6 +2,7 @@
 
 #include "mainwindow/Form1.h"
 #include "mainwindow/options/WindowSettings.h"
+#include "mainwindow/undo/UndoHistory.h"
 #include "shell/Themes.h"
 
 #include <QMenu>
@@ -62,6 +63,7 @@ bool OptionsMenu::isChecked(OptionsItem item) const
 void OptionsMenu::itmOpt_Click(OptionsItem item)
 {
     using O = OptionsItem;
+    const auto step = form_.undo().record(UndoHistory::captionOfItem(itmOpt[item]->text()));
     switch (item) {
     case O::RecalculateAll:
         form_.pb3().tag.clear();

@@ -49,7 +49,9 @@ void Row::connectSpectrumTool()
     PanelWidget* spectrum = views[Spectrum];
     QObject::connect(spectrum, &PanelWidget::pressed, spectrum,
                      [this](Qt::MouseButton button, Qt::KeyboardModifiers, QPointF pixel) {
-                         if (button != Qt::RightButton && spectrumTool_) spectrumTool_->press(pixel);
+                         if (button == Qt::RightButton || !spectrumTool_) return;
+                         if (toolPressed) toolPressed(Spectrum);
+                         spectrumTool_->press(pixel);
                      });
     QObject::connect(spectrum, &PanelWidget::moved, spectrum,
                      [this](Qt::MouseButtons buttons, Qt::KeyboardModifiers, QPointF pixel) {
@@ -59,7 +61,9 @@ void Row::connectSpectrumTool()
                      });
     QObject::connect(spectrum, &PanelWidget::released, spectrum,
                      [this](Qt::MouseButton button, Qt::KeyboardModifiers, QPointF pixel) {
-                         if (button != Qt::RightButton && spectrumTool_) spectrumTool_->release(pixel);
+                         if (button == Qt::RightButton || !spectrumTool_) return;
+                         spectrumTool_->release(pixel);
+                         if (toolReleased) toolReleased(Spectrum);
                      });
 }
 
@@ -70,7 +74,9 @@ void Row::connectSourceTool()
     PanelWidget* source = views[Source];
     QObject::connect(source, &PanelWidget::pressed, source,
                      [this](Qt::MouseButton button, Qt::KeyboardModifiers, QPointF pixel) {
-                         if (button == Qt::LeftButton && sourceTool_) sourceTool_->press(pixel);
+                         if (button != Qt::LeftButton || !sourceTool_) return;
+                         if (toolPressed) toolPressed(Source);
+                         sourceTool_->press(pixel);
                      });
     QObject::connect(source, &PanelWidget::moved, source,
                      [this](Qt::MouseButtons buttons, Qt::KeyboardModifiers, QPointF pixel) {
@@ -78,7 +84,9 @@ void Row::connectSourceTool()
                      });
     QObject::connect(source, &PanelWidget::released, source,
                      [this](Qt::MouseButton button, Qt::KeyboardModifiers, QPointF pixel) {
-                         if (button != Qt::RightButton && sourceTool_) sourceTool_->release(pixel);
+                         if (button == Qt::RightButton || !sourceTool_) return;
+                         sourceTool_->release(pixel);
+                         if (toolReleased) toolReleased(Source);
                      });
 }
 

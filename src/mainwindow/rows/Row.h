@@ -10,6 +10,7 @@
 #include "platform/PictureSurface.h"
 
 #include <array>
+#include <functional>
 #include <memory>
 
 class CaptionFrame;
@@ -54,6 +55,11 @@ public:
     void connectSourceTool();
     void installSourceTool(std::unique_ptr<PanelTool> tool) { sourceTool_ = std::move(tool); }
     PanelTool* sourceTool() const { return sourceTool_.get(); }
+    // Told before an installed tool takes a press on the source or spectrum
+    // panel, and after it has taken the release (the undo history makes each
+    // drag one step).
+    std::function<void(Place)> toolPressed;
+    std::function<void(Place)> toolReleased;
 
     // Empties the text tags of the row's three panels.
     void clearTags();

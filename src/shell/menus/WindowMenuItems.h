@@ -11,6 +11,8 @@
 
 enum class FileItem { ViewImageFolder, ViewScriptsFolder, BatchProcessing = 3, Exit = 5 };
 enum class ScriptsItem { Load, Save, Edit };
+// The Edit menu, after File: undo and redo of the rows' changes.
+enum class EditItem { Undo, Redo };
 
 // Items 0 and 1 are the GUI Colors and Tutorial submenus.
 enum class OptionsItem {
@@ -44,6 +46,12 @@ inline constexpr std::array<MenuEntry<OptionsItem>, 17> Options{{
     {O::ViewImaginaryPart, "View FT Imag Part", Mark::Off},
 }};
 
-static_assert(inItemOrder(File) && inItemOrder(Scripts) && inItemOrder(Options));
+// The plain captions; while there is something to undo or redo, the item
+// names it ("Undo Randomize Phases").
+inline constexpr std::array<MenuEntry<EditItem>, 2> Edit{{
+    {EditItem::Undo, "Undo"}, {EditItem::Redo, "Redo"},
+}};
+
+static_assert(inItemOrder(File) && inItemOrder(Scripts) && inItemOrder(Options) && inItemOrder(Edit));
 
 } // namespace windowmenus

@@ -1,0 +1,35 @@
+#pragma once
+// Everything one step of the undo history puts back: both rows (see
+// RowSnapshot), the three status-line texts and the view marks of the
+// Options menu, which follow the engines' view. Every step keeps both rows:
+// the five spectrum operations, convolution and scripts change both, and a
+// row restored alone could disagree with the other in the settings they
+// share (view, colour table).
+
+#include "mainwindow/undo/RowSnapshot.h"
+
+#include <QString>
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+class FilterToolHost;
+class Form1;
+
+class WindowSnapshot {
+public:
+    explicit WindowSnapshot(Form1& form);
+
+    // The spectrum tools follow the restored filters.
+    void restoreInto(Form1& form, FilterToolHost& tools) const;
+    bool sameAs(Form1& form) const;
+
+    int64_t engineBytes() const;
+    void collectPixelBuffers(QHash<const void*, int64_t>& buffers) const;
+
+private:
+    std::array<RowSnapshot, 2> rows_;
+    std::array<QString, 3> status_;
+    std::vector<bool> viewMarks_;
+};
