@@ -105,6 +105,13 @@ int64_t UndoHistory::bytes() const
     return total;
 }
 
+void UndoHistory::setLimits(Limits limits)
+{
+    limits_ = limits;
+    trim();
+    notify();
+}
+
 // The oldest steps go first: the first of the undo steps, then the last of
 // the redo steps (the one farthest from now).
 void UndoHistory::trim()

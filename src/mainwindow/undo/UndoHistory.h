@@ -75,6 +75,8 @@ public:
     // The memory the steps hold, each shared picture counted once.
     int64_t bytes() const;
     const Limits& limits() const { return limits_; }
+    // New bounds, applied at once.
+    void setLimits(Limits limits);
 
     // Called whenever the steps or their captions change.
     void setChangedHandler(std::function<void()> handler) { changed_ = std::move(handler); }
