@@ -3,6 +3,8 @@
 // step does to the redo steps; the bounds on steps and memory; the Edit
 // menu's place, captions and shortcuts.
 #include "mainwindow/options/OptionsMenu.h"
+#include "mainwindow/overlay/PresentationMode.h"
+#include "mainwindow/overlay/frmDIM.h"
 #include "mainwindow/undo/EditMenu.h"
 #include "mainwindow/undo/UndoHistory.h"
 #include "platform/PanelWidget.h"
@@ -383,6 +385,17 @@ TEST_F(Undo, CtrlZUndoesCtrlShiftZAndCtrlYRedoAndTheArrowShiftsStay)
     EXPECT_EQ(history().undoCaption(), QStringLiteral("Shift Image"));
     QTest::keyClick(form.get(), Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(form->pb4().image(), source);
+
+    // While the light is off the overlay has the keys: they still undo.
+    form->LightOff();
+    frmDIM* overlay = form->presentation().overlay();
+    ASSERT_NE(overlay, nullptr);
+    overlay->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(overlay));
+    const Seen beforeUndo = seen();
+    QTest::keyClick(overlay, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_FALSE(seen() == beforeUndo);
+    EXPECT_EQ(history().redoCaption(), QStringLiteral("Discard Phases"));
 }
 
 TEST_F(Undo, CaptionsOfMenuItems)
@@ -398,4 +411,23 @@ TEST_F(Undo, CaptionsOfMenuItems)
         {"Low-Pass", "Low-Pass"},
     };
     for (const auto& c : cases) EXPECT_EQ(UndoHistory::captionOfItem(QString::fromLatin1(c.text)), c.caption) << c.text;
+}
+
+TEST_F(Undo, TheStartIsWhereUndoingStopsAndAScriptFromAnywhereIsOneStep)
+{
+    const QString lesson = scriptFile(QStringLiteral("LOAD1 Blur-Kernel.bmp\nHIGHPASS 12\nBOTTOM\nLOWPASS 30\n"));
+    form->close();
+    form.reset();
+    start(true, lesson);
+    EXPECT_EQ(form->StartScript, lesson);
+    EXPECT_EQ(history().undoCount(), 0);
+
+    const Seen started = seen();
+    form->mnuFT1a_Click(S::NoFilter);
+    EXPECT_TRUE(form->ReadScript(lesson));
+    EXPECT_EQ(history().undoCount(), 2);
+    EXPECT_EQ(history().undoCaption(), QStringLiteral("Load Script"));
+    history().undo();
+    history().undo();
+    EXPECT_TRUE(seen() == started);
 }

@@ -178,6 +178,7 @@ void Form1::startUp()
         loadDemoImages();
     }
     AutoCalculate = options_->isChecked(OptionsItem::AutoCalculate);
+    undo_->clear();   // the rows as they start are where undoing stops
 
     if (FirstUse)
         services.prompts.messageBox(QStringLiteral("Right-Mouse-Click at each image box to see its menu.\n\n"

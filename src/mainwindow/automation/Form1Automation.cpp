@@ -14,13 +14,23 @@ void Form1::buildAutomation()
     automation_->buildMenus(options_->mnuOpt->menuAction());
 }
 
-bool Form1::ReadScript(const QString& path) { return automation_->interpreter().ReadScript(path); }
+// A whole script is one step of the undo history.
+bool Form1::ReadScript(const QString& path)
+{
+    const auto step = undo().record(QString::fromLatin1(windowmenus::Scripts[0].caption));
+    return automation_->interpreter().ReadScript(path);
+}
+
 void Form1::ResetOperations()
 {
     const auto step = undo().record(QStringLiteral("Reset"));
     automation_->interpreter().ResetOperations();
 }
-void Form1::LoadScript(const QString& path) { automation_->interpreter().LoadScript(path); }
+void Form1::LoadScript(const QString& path)
+{
+    const auto step = undo().record(QString::fromLatin1(windowmenus::Scripts[0].caption));
+    automation_->interpreter().LoadScript(path);
+}
 void Form1::SaveScript(const QString& path) { automation_->recorder().SaveScript(path); }
 void Form1::EditScript() { automation_->recorder().EditScript(); }
 

@@ -105,6 +105,13 @@ int64_t UndoHistory::bytes() const
     return total;
 }
 
+void UndoHistory::clear()
+{
+    undo_.clear();
+    redo_.clear();
+    notify();
+}
+
 void UndoHistory::setLimits(Limits limits)
 {
     limits_ = limits;

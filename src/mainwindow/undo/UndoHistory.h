@@ -14,10 +14,12 @@
 // be redone.
 //
 // Memory: at most 50 steps (undo and redo together) and at most 256 MB of
-// steps; the oldest go first. A step holds two engine copies of about
-// 1 MB each and the panel pictures that changed (256 KB each, shared with
-// the other steps while they are the same): about 2.5 to 4 MB for a
-// 256 x 256 transform.
+// steps; the oldest go first. A step holds two engine copies of about 1 MB
+// each (spectrum, reconstruction, display map; the passes' working arrays
+// are left out) and the panel pictures, 256 KB each, shared with the other
+// steps and the panels while they stay the same: about 3 MB for a typical
+// step (measured: 150 MB for 50 steps of spectrum operations and filters),
+// 5 MB at most when every picture of both rows has changed.
 
 #include <QString>
 
@@ -75,6 +77,8 @@ public:
     // The memory the steps hold, each shared picture counted once.
     int64_t bytes() const;
     const Limits& limits() const { return limits_; }
+    // Forgets every step (the window's start is where undoing stops).
+    void clear();
     // New bounds, applied at once.
     void setLimits(Limits limits);
 
