@@ -149,6 +149,12 @@ const Command commands[] = {
     {"Invert Image", nullptr, [](Undo&, Form1& w, FakeServices&) { w.mnuImg2a_Click(I::Invert); }},
     {"Freehand", nullptr, [](Undo& t, Form1&, FakeServices&) { t.drag(1, {{30, 30}, {60, 40}, {90, 90}}); }},
     {"Lattice", nullptr, [](Undo&, Form1& w, FakeServices&) { w.mnuImg1b_Click(DrawingItem::Lattice); }},
+    {"Lattice",   // its two gestures (the first vector dragged, the second clicked) are one step
+     [](Undo&, Form1& w, FakeServices&) { w.mnuImg2b_Click(DrawingItem::Lattice); },
+     [](Undo& t, Form1&, FakeServices&) {
+         t.drag(4, {{100, 100}, {110, 100}, {120, 100}});
+         t.drag(4, {{100, 121}});
+     }},
     {"Grid Pattern", nullptr,
      [](Undo&, Form1& w, FakeServices& f) {
          f.prompts.typed.push_back(QStringLiteral("10.2.1.0"));

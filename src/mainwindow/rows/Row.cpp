@@ -63,7 +63,7 @@ void Row::connectSpectrumTool()
                      [this](Qt::MouseButton button, Qt::KeyboardModifiers, QPointF pixel) {
                          if (button == Qt::RightButton || !spectrumTool_) return;
                          spectrumTool_->release(pixel);
-                         if (toolReleased) toolReleased(Spectrum);
+                         if (toolReleased && spectrumTool_->gestureComplete()) toolReleased(Spectrum);
                      });
 }
 
@@ -86,7 +86,7 @@ void Row::connectSourceTool()
                      [this](Qt::MouseButton button, Qt::KeyboardModifiers, QPointF pixel) {
                          if (button == Qt::RightButton || !sourceTool_) return;
                          sourceTool_->release(pixel);
-                         if (toolReleased) toolReleased(Source);
+                         if (toolReleased && sourceTool_->gestureComplete()) toolReleased(Source);
                      });
 }
 

@@ -56,8 +56,8 @@ public:
     void installSourceTool(std::unique_ptr<PanelTool> tool) { sourceTool_ = std::move(tool); }
     PanelTool* sourceTool() const { return sourceTool_.get(); }
     // Told before an installed tool takes a press on the source or spectrum
-    // panel, and after it has taken the release (the undo history makes each
-    // drag one step).
+    // panel, and after it has taken the release that completes its gesture
+    // (the undo history makes each gesture one step).
     std::function<void(Place)> toolPressed;
     std::function<void(Place)> toolReleased;
 

@@ -59,6 +59,8 @@ public:
     void move(QPointF pixel) override;
     void release(QPointF pixel) override;
     QCursor cursor() const override;
+    // Complete when none or all three of its points are fixed.
+    bool gestureComplete() const override { return state_.count <= 0 || state_.count >= 3; }
 
 private:
     void pressWithColour(QPointF pixel) override;

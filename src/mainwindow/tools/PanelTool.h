@@ -13,4 +13,7 @@ public:
     virtual void move(QPointF pixel) = 0;
     virtual void release(QPointF pixel) = 0;
     virtual QCursor cursor() const = 0;
+    // Whether the gesture is complete after a release: a tool whose gesture
+    // takes several clicks (the lattice) says no until the last one.
+    virtual bool gestureComplete() const { return true; }
 };

@@ -1,6 +1,7 @@
 #pragma once
-// The mouse drags on the rows' source and spectrum panels as steps of the
-// undo history, one step from the press to the release, named after the
+// The mouse gestures on the rows' source and spectrum panels as steps of the
+// undo history, one step from the press to the release that completes the
+// gesture (a drag; the three clicks of a lattice), named after the
 // row's drawing mode ("Freehand", "Lattice", "Shift Image") or its checked
 // filter ("Low-Pass", "Custom Masks").
 
