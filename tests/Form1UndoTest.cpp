@@ -437,3 +437,20 @@ TEST_F(Undo, TheStartIsWhereUndoingStopsAndAScriptFromAnywhereIsOneStep)
     history().undo();
     EXPECT_TRUE(seen() == started);
 }
+
+TEST_F(Undo, AWholeLessonUndoesBackToItsStartAndRedoesToItsEnd)
+{
+    const Seen start = seen();
+    for (const Command& command : commands) {
+        if (command.setUp) command.setUp(*this, *form, fakes);
+        command.run(*this, *form, fakes);
+    }
+    const Seen end = seen();
+    const int steps = history().undoCount();
+    ASSERT_GT(steps, 30);
+    ASSERT_LE(steps, 50);
+    while (history().canUndo()) history().undo();
+    EXPECT_EQ(differences(seen(), start), "nothing");
+    while (history().canRedo()) history().redo();
+    EXPECT_EQ(differences(seen(), end), "nothing");
+}
