@@ -170,6 +170,8 @@ TEST_F(UndoBounds, CaptionsOfMenuItems)
         {"Shift [1/2,1/2]", "Shift [1/2,1/2]"},
         {"&Load Script", "Load Script"},
         {"Low-Pass", "Low-Pass"},
+        {"Mix Magnitudes and Phases\u2026", "Mix Magnitudes and Phases"},
+        {"Export Data...", "Export Data"},
     };
-    for (const auto& c : cases) EXPECT_EQ(UndoHistory::captionOfItem(QString::fromLatin1(c.text)), c.caption) << c.text;
+    for (const auto& c : cases) EXPECT_EQ(UndoHistory::captionOfItem(QString::fromUtf8(c.text)), c.caption) << c.text;
 }

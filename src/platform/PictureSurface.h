@@ -125,6 +125,12 @@ public:
     // the last refresh (everything, unless only covers changed).
     void refresh();
     void setRepaintHandler(std::function<void(const QRect& pixels)> handler) { repaint_ = std::move(handler); }
+    // Repaints all of it, as after the surface was put back as a whole.
+    void refreshAll()
+    {
+        dirtyAll_ = true;
+        refresh();
+    }
 
 private:
     QImage& target();

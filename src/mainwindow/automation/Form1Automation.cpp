@@ -26,6 +26,7 @@ void Form1::ResetOperations()
     const auto step = undo().record(QStringLiteral("Reset"));
     automation_->interpreter().ResetOperations();
 }
+
 void Form1::LoadScript(const QString& path)
 {
     const auto step = undo().record(QString::fromLatin1(windowmenus::Scripts[0].caption));

@@ -47,12 +47,7 @@ void WindowAutomation::buildMenus(QAction* before)
 void WindowAutomation::itmSCR_Click(ScriptsItem item)
 {
     switch (item) {
-    case ScriptsItem::Load: {
-        // A whole script is one step.
-        const auto step = form_.undo().record(QString::fromLatin1(windowmenus::Scripts[0].caption));
-        interpreter_.LoadScript(QString());
-        break;
-    }
+    case ScriptsItem::Load: form_.LoadScript(QString()); break;   // one undo step
     case ScriptsItem::Save: recorder_.SaveScript(QString()); break;
     case ScriptsItem::Edit: recorder_.EditScript(); break;
     }

@@ -112,9 +112,10 @@ bool RowSnapshot::restoreInto(Row& row) const
         const Pen pen(surface);
         surface = surfaces_[place];
         pen.applyTo(surface);
-        row.views[place]->update();
+        surface.refreshAll();
     }
     row.filterCircle() = circle_;
+    row.view(Row::Spectrum)->update();
     bool marksChanged = false;
     const std::vector<QAction*> items = rowMarkItems(row);
     for (size_t i = 0; i < items.size() && i < marks_.size(); ++i)

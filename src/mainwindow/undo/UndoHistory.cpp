@@ -140,7 +140,7 @@ void UndoHistory::notify() const
 QString UndoHistory::captionOfItem(const QString& itemText)
 {
     static const QRegularExpression number(QStringLiteral("^\\d+\\s*-\\s*"));
-    static const QRegularExpression hint(QStringLiteral("\\s*\\[[^\\]]*-key\\]$"));
+    static const QRegularExpression hint(QStringLiteral("\\s*\\[[^\\]]*-key\\]$|\\s*(\u2026|\\.\\.\\.)$"));
     QString caption = itemText;
     caption.remove(QLatin1Char('&'));
     caption.remove(number);

@@ -86,7 +86,8 @@ public:
     void setChangedHandler(std::function<void()> handler) { changed_ = std::move(handler); }
 
     // The caption of a menu item's text: without its mnemonic, its number
-    // ("2 - Randomize Phases") and its key hint ("[Enter-key]").
+    // ("2 - Randomize Phases"), its key hint ("[Enter-key]") and the dots
+    // of an item that asks first ("Mix…").
     static QString captionOfItem(const QString& itemText);
 
 private:

@@ -44,6 +44,8 @@ void WindowSnapshot::restoreInto(Form1& form, FilterToolHost& tools) const
     for (int field = 0; field < 3; ++field) form.SetStatusText(field, status_[field]);
     for (size_t i = 0; i < viewMarks_.size(); ++i) form.options().itmOpt[viewItems[i]]->setChecked(viewMarks_[i]);
     form.UpdateIntensityCaptions();
+    // A lattice under way belongs to the pictures just replaced.
+    form.drawing().lattice().count = 0;
 }
 
 bool WindowSnapshot::sameAs(Form1& form) const
