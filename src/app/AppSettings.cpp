@@ -5,6 +5,7 @@
 #include "shell/Themes.h"
 #include "shell/mFFTUTIL.h"
 #include "shell/mREGISTRY.h"
+#include "shell/menus/WindowMenuItems.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -14,6 +15,7 @@
 namespace {
 
 constexpr float TwipsPerPixel = 15;
+constexpr int ZoomChoiceCount = static_cast<int>(ZoomCaptions.size());
 
 // The leading number of a stored text as a 16-bit integer; nothing when it
 // does not fit.
@@ -75,6 +77,8 @@ void AppSettings::ReadRegistry()
     itmOpt0_Click(ThemeIndex);
     itmOpt1_Click(integerOf(readSetting("FR")).value_or(0));
     window_.ApplyStoredLut(integerOf(readSetting("LUT")).value_or(0));
+    const std::optional<int16_t> zoom = integerOf(readSetting("ZOOM"));
+    window_.showZoom(zoom && *zoom >= 0 && *zoom < ZoomChoiceCount ? *zoom : 0);
 }
 
 void AppSettings::SaveRegistry()
@@ -95,6 +99,12 @@ void AppSettings::itmOpt0_Click(int index)
     ThemeIndex = static_cast<int16_t>(index);
     window_.showTheme(index, theme);
     writeSetting("GUIC", QString::number(index));
+}
+
+void AppSettings::zoomChosen(int index)
+{
+    window_.showZoom(index);
+    writeSetting("ZOOM", QString::number(index));
 }
 
 void AppSettings::itmOpt1_Click(int index)

@@ -1,8 +1,8 @@
 #pragma once
 // The settings kept between runs (program path, window placement, theme,
-// documentation language, spectrum colour scheme), and the two Options
-// submenus whose choices are stored: "GUI Colors" and "Tutorial". It reaches
-// the window only through SettingsHost.
+// documentation language, spectrum colour scheme, panel zoom), and the
+// Options submenus whose choices are stored: "GUI Colors", "Tutorial" and
+// "Zoom". It reaches the window only through SettingsHost.
 
 #include "mainwindow/options/WindowSettings.h"
 #include "shell/AppPaths.h"
@@ -35,6 +35,10 @@ public:
     // Documentation language chosen (0 English, 1 French): check mark,
     // stored, start page shown in the documentation view.
     void itmOpt1_Click(int index) override;
+    // Zoom chosen (0 1×, 1 1.5×, 2 2×, 3 Fit Window): shown, and stored as
+    // "ZOOM". Read at start; absent or out of range it is 1×, and it is
+    // written only when chosen.
+    void zoomChosen(int index) override;
 
     int16_t ThemeIndex = 0;
     bool French = false;

@@ -3,6 +3,7 @@
 #include "platform/PictureSurface.h"
 
 #include <QPainter>
+#include <QResizeEvent>
 
 CaptionFrame::CaptionFrame(const QString& caption, QWidget* parent) : QWidget(parent), caption_(caption)
 {
@@ -46,4 +47,16 @@ void CaptionFrame::paintEvent(QPaintEvent*)
     painter.fillRect(text, palette().color(QPalette::Window));
     painter.setPen(palette().color(QPalette::WindowText));
     painter.drawText(text, Qt::AlignCenter, caption_);
+}
+
+void CaptionFrame::keepAtRightEdge(QWidget* child)
+{
+    rightAligned_.push_back({child, width() - child->x()});
+}
+
+void CaptionFrame::resizeEvent(QResizeEvent* event)
+{
+    for (const RightAligned& each : rightAligned_)
+        if (each.child) each.child->move(event->size().width() - each.distance, each.child->y());
+    QWidget::resizeEvent(event);
 }

@@ -21,6 +21,8 @@
 #include "mainwindow/undo/EditMenu.h"
 #include "mainwindow/undo/PanelStrokes.h"
 #include "mainwindow/undo/UndoHistory.h"
+#include "mainwindow/zoom/LabLayout.h"
+#include "mainwindow/zoom/PanelZoom.h"
 #include "platform/PanelWidget.h"
 #include "platform/Prompts.h"
 #include "shell/AppInfo.h"
@@ -38,9 +40,6 @@
 #include <stdexcept>
 
 namespace {
-
-constexpr int LabWidth = 823;
-constexpr int LabHeight = 569;
 
 // The light-off icon: a small bulb.
 QPixmap bulbIcon()
@@ -113,7 +112,7 @@ void Form1::buildControls()
     imgDIM->setToolTip(QStringLiteral("Turn Light Off (also L-Key)"));
 
     frt1 = new QWidget(client);
-    frt1->resize(LabWidth, LabHeight);
+    frt1->resize(lablayout::labSize(lablayout::DesignSide));
     frt1->setAttribute(Qt::WA_NoMousePropagation);
     setBackground(frt1, 0xFFC0C0);
 
@@ -132,6 +131,7 @@ void Form1::buildControls()
 void Form1::buildMenus()
 {
     buildPanelMenus();
+    zoom_ = std::make_unique<PanelZoom>(*this);
     options_ = std::make_unique<OptionsMenu>(*this);
     options_->build();
 }
@@ -188,7 +188,7 @@ void Form1::startUp()
 
 void Form1::prepare()
 {
-    resize(860, 700);
+    resize(lablayout::DesignWindow);
     settings_->ReadRegistry();
     AutoCalculate = options_->isChecked(OptionsItem::AutoCalculate);
 
@@ -228,12 +228,14 @@ void Form1::LayoutWindow()
     if (isMinimized()) return;
     const QWidget* client = centralWidget();
     const int cw = client->width(), ch = client->height();
+    zoom_->fitTo(client->size());
     statusLine_->layout(cw, ch);
     QWidget* view = documentationView();
     view->setGeometry(6, view->y(), cw - 12, ch - 8 - view->y());
     // Centred, and cut evenly on both sides when the window is smaller.
     frt1->move(qFloor((cw - frt1->width()) / 2.0), qFloor((ch - frt1->height()) / 2.0));
     imgDIM->move(cw - 2 * imgDIM->width(), imgDIM->y());
+    presentation_->followWindow();
 }
 
 void Form1::SetStatusText(int field, const QString& text)

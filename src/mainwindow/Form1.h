@@ -50,6 +50,7 @@ class Keyboard;
 class PresentationMode;
 class UndoHistory;
 class EditMenu;
+class PanelZoom;
 
 class Form1 : public QMainWindow, private FilterToolHost {
     Q_OBJECT
@@ -169,6 +170,8 @@ public:
     // --- Options menu ---
     OptionsMenu& options() { return *options_; }
     void itmOpt_Click(OptionsItem item);
+    // The size the panels are drawn at (the Zoom submenu).
+    PanelZoom& zoom() { return *zoom_; }
 
     // --- panel commands ---
     // The hidden picture that shifts copy from; its tag "low" marks a low-pass
@@ -290,6 +293,7 @@ private:
     const QString commandLine_;
     std::unique_ptr<WindowAutomation> automation_;
     std::unique_ptr<OptionsMenu> options_;
+    std::unique_ptr<PanelZoom> zoom_;
     std::unique_ptr<Form1SettingsHost> settingsHost_;
     std::unique_ptr<WindowSettings> settings_;
     std::unique_ptr<StatusLine> statusLine_;

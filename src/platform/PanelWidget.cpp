@@ -1,6 +1,7 @@
 #include "platform/PanelWidget.h"
 
 #include "platform/PictureSurface.h"
+#include "platform/PixelScale.h"
 #include "platform/RepaintBatch.h"
 
 #include <QDragEnterEvent>
@@ -10,6 +11,8 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QUrl>
+
+#include <cmath>
 
 QStringList droppedFilePaths(const QMimeData* data)
 {
@@ -30,7 +33,7 @@ PanelWidget::PanelWidget(PictureSurface& surface, bool framed, QWidget* parent)
     setMouseTracking(true);
     // The frame never changes: a refresh repaints the picture alone.
     surface_.setRepaintHandler([this](const QRect& pixels) {
-        const QRect changed = pixels.translated(frameWidth(), frameWidth()) & pictureRect();
+        const QRect changed = widgetRectOf(pixels);
         if (RepaintBatch::open()) update(changed);
         else repaint(changed);
     });
@@ -47,9 +50,31 @@ bool PanelWidget::event(QEvent* event)
     return QWidget::event(event);
 }
 
+void PanelWidget::setZoom(double zoom)
+{
+    zoom_ = zoom;
+    const QRect picture = pictureRect();
+    setFixedSize(picture.width() + 2 * frameWidth(), picture.height() + 2 * frameWidth());
+    update();
+}
+
 QRect PanelWidget::pictureRect() const
 {
-    return QRect(frameWidth(), frameWidth(), surface_.width(), surface_.height());
+    return QRect(frameWidth(), frameWidth(), static_cast<int>(std::lround(surface_.width() * zoom_)),
+                 static_cast<int>(std::lround(surface_.height() * zoom_)));
+}
+
+QRect PanelWidget::widgetRectOf(const QRectF& pixels) const
+{
+    const int f = frameWidth();
+    if (zoom_ == 1) return pixels.toAlignedRect().translated(f, f) & pictureRect();
+    const QRectF zoomed(pixels.x() * zoom_, pixels.y() * zoom_, pixels.width() * zoom_, pixels.height() * zoom_);
+    return zoomed.toAlignedRect().adjusted(-1, -1, 1, 1).translated(f, f) & pictureRect();
+}
+
+double PanelWidget::perPixel() const
+{
+    return zoom_ * devicePixelRatioF();
 }
 
 void PanelWidget::moveCircle(const QRectF& bounds)
@@ -59,8 +84,7 @@ void PanelWidget::moveCircle(const QRectF& bounds)
     if (!circle.visible) return;
     // The one-pixel outline reaches at most a pixel beyond the bounds; two
     // leave room for its rounding.
-    const QRect pixels = both.adjusted(-2, -2, 2, 2).toAlignedRect();
-    update(pixels.translated(frameWidth(), frameWidth()) & pictureRect());
+    update(widgetRectOf(both.adjusted(-2, -2, 2, 2)));
 }
 
 void PanelWidget::paintEvent(QPaintEvent* event)
@@ -72,8 +96,10 @@ void PanelWidget::paintEvent(QPaintEvent* event)
     }
     const int f = frameWidth();
     painter.setClipRect(pictureRect());
-    painter.drawImage(f, f, surface_.shown());
+    if (perPixel() == 1) painter.drawImage(f, f, surface_.shown());
+    else paintZoomed(painter, event->rect() & pictureRect());
     painter.translate(f, f);
+    painter.scale(zoom_, zoom_);
     if (circle.visible) {
         painter.setPen(circle.outline);
         painter.setBrush(circle.filled ? QBrush(circle.fill) : Qt::NoBrush);
@@ -85,9 +111,36 @@ void PanelWidget::paintEvent(QPaintEvent* event)
     }
 }
 
+// The exposed part of the picture, scaled by us to the device pixels it
+// covers and drawn 1:1 on them: no smoothing, and no second scaling by the
+// device-pixel ratio.
+void PanelWidget::paintZoomed(QPainter& painter, const QRect& exposed)
+{
+    if (exposed.isEmpty()) return;
+    const double ratio = devicePixelRatioF();
+    const int f = frameWidth();
+    const QRect picture = pictureRect();
+    const QRect drawn(0, 0, static_cast<int>(std::lround(picture.width() * ratio)),
+                      static_cast<int>(std::lround(picture.height() * ratio)));
+    const QRectF device((exposed.x() - f) * ratio, (exposed.y() - f) * ratio, exposed.width() * ratio,
+                        exposed.height() * ratio);
+    const QRect area = device.toAlignedRect() & drawn;
+    if (area.isEmpty()) return;
+    QImage part = PixelScale(perPixel()).drawnPart(surface_.shown(), area);
+    part.setDevicePixelRatio(ratio);
+    painter.drawImage(QPointF(f + area.x() / ratio, f + area.y() / ratio), part);
+}
+
 QPointF PanelWidget::pixelOf(const QPointF& position) const
 {
-    return position - QPointF(frameWidth(), frameWidth());
+    const QPointF inPicture = position - QPointF(frameWidth(), frameWidth());
+    const PixelScale scale(perPixel());
+    if (scale.perPixel() == 1) return inPicture;
+    // The device pixel under the pointer; a tiny allowance keeps a position
+    // on a device pixel's edge from falling into the one before.
+    const double ratio = devicePixelRatioF();
+    const auto devicePixel = [ratio](double logical) { return static_cast<int>(std::floor(logical * ratio + 1e-6)); };
+    return QPointF(scale.pictureIndexOf(devicePixel(inPicture.x())), scale.pictureIndexOf(devicePixel(inPicture.y())));
 }
 
 void PanelWidget::mousePressEvent(QMouseEvent* event)

@@ -1,9 +1,11 @@
 #pragma once
-// Shows a PictureSurface at 1:1 pixel scale, optionally inside a 1-pixel
-// frame, with the overlay shapes that belong to the panel (the filter circle,
-// the profile line). Mouse events are reported in the surface's pixel
-// coordinates; files dropped on the panel are reported by their paths. The
-// tooltip is the surface's.
+// Shows a PictureSurface at 1:1 pixel scale or zoomed (nearest neighbour,
+// see PixelScale), optionally inside a 1-pixel frame, with the overlay
+// shapes that belong to the panel (the filter circle, the profile line)
+// drawn at the same scale. Mouse events are reported in the surface's pixel
+// coordinates whatever the zoom and the screen's device-pixel ratio; files
+// dropped on the panel are reported by their paths. The tooltip is the
+// surface's.
 
 #include <QColor>
 #include <QLineF>
@@ -12,6 +14,7 @@
 #include <QWidget>
 
 class PictureSurface;
+class QPainter;
 
 // An ellipse outline, optionally filled, in panel pixel coordinates.
 struct OverlayCircle {
@@ -36,6 +39,15 @@ public:
 
     PictureSurface& surface() const { return surface_; }
     int frameWidth() const { return framed_ ? 1 : 0; }
+
+    // Window pixels per picture pixel (1 at start); the widget takes the
+    // size of the zoomed picture and its frame.
+    double zoom() const { return zoom_; }
+    void setZoom(double zoom);
+    // The surface pixel under a position of the widget: unchanged but for
+    // the frame when the picture is drawn 1:1 on the device, else the whole
+    // pixel drawn under the device pixel there.
+    QPointF pixelOf(const QPointF& position) const;
 
     OverlayCircle circle;
     OverlayLine line;
@@ -66,11 +78,16 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
-    QPointF pixelOf(const QPointF& position) const;
     QRect pictureRect() const;
+    // The widget area that shows some surface pixels, with a pixel to spare.
+    QRect widgetRectOf(const QRectF& pixels) const;
+    // Device pixels per surface pixel.
+    double perPixel() const;
+    void paintZoomed(QPainter& painter, const QRect& exposed);
 
     PictureSurface& surface_;
     bool framed_;
+    double zoom_ = 1;
 };
 
 // The local file paths carried by a drop, in their order; empty when none.

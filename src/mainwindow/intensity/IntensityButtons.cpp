@@ -43,6 +43,7 @@ void IntensityButtons::buildButtons(Row& row)
         QObject::connect(buttons[index], &ClickLabel::pressed, buttons[index],
                          [this, &row, index](Qt::MouseButton button) { pressed(row, index, button); });
         QObject::connect(buttons[index], &ClickLabel::released, buttons[index], [this, &row] { released(row); });
+        row.parts.frame.keepAtRightEdge(buttons[index]);
     }
 }
 

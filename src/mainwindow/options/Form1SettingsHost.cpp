@@ -4,6 +4,7 @@
 #include "mainwindow/docview/Views.h"
 #include "mainwindow/help/HelpMenu.h"
 #include "mainwindow/options/OptionsMenu.h"
+#include "mainwindow/zoom/PanelZoom.h"
 
 #include <QAction>
 
@@ -13,6 +14,7 @@ void Form1SettingsHost::setWindowState(Qt::WindowState state) { form_.setWindowS
 QRect Form1SettingsHost::frameGeometry() const { return form_.frameGeometry(); }
 Qt::WindowStates Form1SettingsHost::windowState() const { return form_.windowState(); }
 void Form1SettingsHost::ApplyStoredLut(int k) { form_.selector().ApplyStoredLut(k); }
+void Form1SettingsHost::showZoom(int index) { form_.zoom().show(static_cast<ZoomChoice>(index)); }
 
 void Form1SettingsHost::showTheme(int index, const Theme& theme)
 {

@@ -18,6 +18,7 @@ public:
     void checkLanguage(int language) override;
     void showStartPage(const QString& file) override;
     void ApplyStoredLut(int k) override;
+    void showZoom(int index) override;
 
 private:
     Form1& form_;

@@ -3,6 +3,7 @@
 #include "mainwindow/Form1.h"
 #include "mainwindow/options/WindowSettings.h"
 #include "mainwindow/undo/UndoHistory.h"
+#include "mainwindow/zoom/PanelZoom.h"
 #include "shell/Themes.h"
 
 #include <QMenu>
@@ -40,8 +41,13 @@ void OptionsMenu::buildItems()
 {
     for (std::size_t i = 2; i < itmOpt.size(); ++i) {
         const MenuEntry<OptionsItem>& entry = windowmenus::Options[i];
+        if (entry.item == OptionsItem::Zoom) {
+            itmOpt.actions[i] = form_.zoom().buildMenu(mnuOpt);
+            continue;
+        }
         QAction* item = entry.separator() ? mnuOpt->addSeparator() : mnuOpt->addAction(QString::fromLatin1(entry.caption));
         itmOpt.actions[i] = item;
+        item->setVisible(!entry.hidden);
         if (item->isSeparator()) continue;
         if (entry.mark != Mark::None) {
             item->setCheckable(true);

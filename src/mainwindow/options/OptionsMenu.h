@@ -1,8 +1,8 @@
 #pragma once
 // The Options menu: recalculating both rows, Auto-Calculate, the five phase
 // and magnitude experiments and the spectrum view of both rows. Its first
-// two items are the GUI Colors and Tutorial submenus, whose choices the
-// settings object stores.
+// two items are the GUI Colors and Tutorial submenus, and item 20 the Zoom
+// submenu (PanelZoom), whose choices the settings object stores.
 
 #include "mainwindow/menus/RowMenus.h"
 #include "shell/menus/WindowMenuItems.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The window as the settings object sees it: its placement, the check marks
-// of the two stored Options submenus, the theme colours, the documentation
-// start page and the spectrum colour scheme. Form1SettingsHost is the real
+// of the stored Options submenus, the theme colours, the documentation
+// start page, the spectrum colour scheme and the panels' zoom. Form1SettingsHost is the real
 // window's side.
 
 #include "shell/Themes.h"
@@ -29,4 +29,7 @@ public:
     virtual void showStartPage(const QString& file) = 0;
     // Spectrum colour scheme k of the selector (stored number, any value).
     virtual void ApplyStoredLut(int k) = 0;
+    // Zoom choice 0..3 (ZoomChoice): its check mark alone in "Zoom", the
+    // panels drawn at its size.
+    virtual void showZoom(int index) = 0;
 };

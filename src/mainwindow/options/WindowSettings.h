@@ -1,7 +1,7 @@
 #pragma once
 // What the window asks of the settings kept between runs: read them while it
-// loads, store them when it closes, and the two Options submenus whose
-// choices are stored ("GUI Colors" and "Tutorial"). The program's entry
+// loads, store them when it closes, and the Options submenus whose choices
+// are stored ("GUI Colors", "Tutorial" and "Zoom"). The program's entry
 // gives the window its settings object (AppSettings).
 
 class WindowSettings {
@@ -18,4 +18,6 @@ public:
     virtual int themeIndex() const = 0;
     // Documentation language chosen from "Tutorial" (0 English, 1 French).
     virtual void itmOpt1_Click(int index) = 0;
+    // Panel size chosen from "Zoom" (the index of ZoomChoice).
+    virtual void zoomChosen(int index) = 0;
 };

@@ -32,19 +32,23 @@ PresentationMode::~PresentationMode()
     delete overlay_.data();
 }
 
-void PresentationMode::LightOff()
+QRect PresentationMode::litArea() const
 {
     if (window_.views().TabValue >= 2) {
-        // The documentation view stays lit, but for its bottom 3 pixels; the
-        // window keeps its look.
+        // The documentation view stays lit, but for its bottom 3 pixels.
         const QWidget* view = window_.documentationView();
-        DimHole = QRect(view->mapToGlobal(QPoint(0, 0)), QSize(view->width(), view->height() - 3));
-    } else {
-        const QWidget* frame = window_.frt1;
-        DimHole = QRect(frame->mapToGlobal(QPoint(0, 0)), frame->size())
-                      .adjusted(-HoleMargin, -HoleMargin, HoleMargin, HoleMargin);
-        applyDarkLook();
+        return QRect(view->mapToGlobal(QPoint(0, 0)), QSize(view->width(), view->height() - 3));
     }
+    const QWidget* frame = window_.frt1;
+    return QRect(frame->mapToGlobal(QPoint(0, 0)), frame->size())
+        .adjusted(-HoleMargin, -HoleMargin, HoleMargin, HoleMargin);
+}
+
+void PresentationMode::LightOff()
+{
+    DimHole = litArea();
+    // Over the documentation view the window keeps its look.
+    if (window_.views().TabValue < 2) applyDarkLook();
     window_.statusLine().stb->hide();
     if (!overlayOpen()) overlay_ = new frmDIM(window_, DimHole);
     else overlay_->Form_Resize();
@@ -57,6 +61,13 @@ bool PresentationMode::overlayOpen() const
 {
     // A closed overlay is hidden at once and deleted a moment later.
     return overlay_ && !overlay_->isHidden();
+}
+
+void PresentationMode::followWindow()
+{
+    if (!overlayOpen()) return;
+    DimHole = litArea();
+    overlay_->Form_Resize();
 }
 
 frmDIM* PresentationMode::overlay() const

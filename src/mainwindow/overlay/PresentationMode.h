@@ -38,9 +38,14 @@ public:
 
     // The open overlay, or null.
     frmDIM* overlay() const;
+    // With the overlay open, the hole follows what it lights after the
+    // window's layout changed (a new zoom, a resize).
+    void followWindow();
 
 private:
     bool overlayOpen() const;
+    // The rectangle to keep lit, in screen pixels.
+    QRect litArea() const;
     void applyDarkLook();
     void restoreLook();
     // The Options and Help items unavailable from the overlay.

@@ -2,6 +2,7 @@
 
 #include "engine/NumericRules.h"
 #include "mainwindow/CaptionFrame.h"
+#include "mainwindow/zoom/LabLayout.h"
 #include "platform/PanelWidget.h"
 #include "platform/RepaintBatch.h"
 
@@ -20,18 +21,26 @@ void Row::buildPanels(QWidget* page, const QFont& captionFont)
     const char* const captions[] = {"Original Image", "Fourier Transform", "Reconstruction"};
     for (int place = Source; place <= Reconstruction; ++place) {
         auto* frame = new CaptionFrame(QString::fromLatin1(captions[place]), page);
-        frame->setGeometry(275 * place, 287 * (number - 1), 273, 282);
         frame->setFont(captionFont);
         frame->setColours(0xFFC0C0, 0);
         frames[place] = frame;
         surfaces[place].setBackColor(place == Source ? 0 : 0x400000);
         views[place] = new PanelWidget(surfaces[place], true, frame);
-        views[place]->move(7, 16);
+        views[place]->move(lablayout::PanelPlace);
     }
+    placePanels(lablayout::DesignSide);
     OverlayCircle& circle = filterCircle();
     circle.outline = Qt::red;
     circle.fill = Qt::black;
     profileMarker().colour = Qt::white;
+}
+
+void Row::placePanels(int side)
+{
+    for (int place = Source; place <= Reconstruction; ++place) {
+        frames[place]->setGeometry(QRect(lablayout::framePlace(side, number - 1, place), lablayout::frameSize(side)));
+        views[place]->setZoom(double(side) / lablayout::DesignSide);
+    }
 }
 
 void Row::bindEngine(MessageLabel* messages)

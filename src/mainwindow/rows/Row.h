@@ -44,6 +44,8 @@ public:
 
     // The caption frames and panel widgets on the window's lab page.
     void buildPanels(QWidget* page, const QFont& captionFont);
+    // The frames and panels laid out for panels of side window pixels (256 at 1×).
+    void placePanels(int side);
     // The engine drawn on the row's panels, writing to the status field.
     void bindEngine(MessageLabel* messages);
     // The spectrum panel's mouse goes to the installed tool.

@@ -3,6 +3,7 @@
 #include "engine/ColourBytes.h"
 #include "engine/NumericRules.h"
 #include "engine/clComplexImage.h"
+#include "mainwindow/CaptionFrame.h"
 #include "mainwindow/ChildDrag.h"
 #include "mainwindow/ClickLabel.h"
 #include "mainwindow/WidgetColours.h"
@@ -28,7 +29,7 @@ QImage selectorPicture()
 
 } // namespace
 
-ColourTableSelector::ColourTableSelector(QWidget* lab, QWidget* sampleFrame, clComplexImage& row1,
+ColourTableSelector::ColourTableSelector(QWidget* lab, CaptionFrame* sampleFrame, clComplexImage& row1,
                                          clComplexImage& row2, SettingsStore& settings)
     : engines_{&row1, &row2}, settings_(settings)
 {
@@ -36,6 +37,7 @@ ColourTableSelector::ColourTableSelector(QWidget* lab, QWidget* sampleFrame, clC
     btLUT.toolTip = QStringLiteral("LUT Selector for FT Magnitudes");
     btLUTView_ = new PanelWidget(btLUT, false, sampleFrame);
     btLUTView_->move(220, 1);
+    sampleFrame->keepAtRightEdge(btLUTView_);
     btLUTView_->setCursor(Qt::PointingHandCursor);
     QObject::connect(btLUTView_, &PanelWidget::released, btLUTView_, [this] { btLUT_Click(); });
 }

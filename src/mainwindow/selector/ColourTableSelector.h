@@ -9,6 +9,7 @@
 
 #include <array>
 
+class CaptionFrame;
 class ClickLabel;
 class PanelWidget;
 class QLabel;
@@ -19,7 +20,7 @@ class clComplexImage;
 class ColourTableSelector {
 public:
     // The selector starts hidden inside lab; the sample sits in sampleFrame.
-    ColourTableSelector(QWidget* lab, QWidget* sampleFrame, clComplexImage& row1, clComplexImage& row2,
+    ColourTableSelector(QWidget* lab, CaptionFrame* sampleFrame, clComplexImage& row1, clComplexImage& row2,
                         SettingsStore& settings);
 
     QWidget* frLUT = nullptr;

@@ -14,12 +14,17 @@ enum class ScriptsItem { Load, Save, Edit };
 // The Edit menu, after File: undo and redo of the rows' changes.
 enum class EditItem { Undo, Redo };
 
-// Items 0 and 1 are the GUI Colors and Tutorial submenus.
+// Items 0 and 1 are the GUI Colors and Tutorial submenus, item 20 the Zoom
+// submenu.
 enum class OptionsItem {
     Colours, Tutorial, RecalculateAll = 3, AutoCalculate, SwapPhases = 6, RandomizePhases, RandomizeMagnitudes,
     DiscardPhases, DiscardMagnitudes, ViewMagnitudes = 12, ViewMagnitudesPhases, ViewPhases, ViewRealPart,
-    ViewImaginaryPart
+    ViewImaginaryPart, Zoom = 20
 };
+
+// The choices of the Zoom submenu, in its order; the index is the stored value.
+enum class ZoomChoice { One, OneAndHalf, Two, FitWindow };
+inline constexpr std::array<const char*, 4> ZoomCaptions{"1\u00d7", "1.5\u00d7", "2\u00d7", "Fit Window"};
 
 namespace windowmenus {
 
@@ -35,7 +40,8 @@ inline constexpr std::array<MenuEntry<ScriptsItem>, 3> Scripts{{
     {ScriptsItem::Load, "Load Script"}, {ScriptsItem::Save, "Save as Script"}, {ScriptsItem::Edit, "Edit Script"},
 }};
 
-inline constexpr std::array<MenuEntry<OptionsItem>, 17> Options{{
+// Places 18 and 19 are held, hidden, for the windowing and mixing choices.
+inline constexpr std::array<MenuEntry<OptionsItem>, 21> Options{{
     {O::Colours, "GUI Colors"}, {O::Tutorial, "Tutorial"}, separatorAt<O>(2),
     {O::RecalculateAll, "Recalculate All [Enter-key]"}, {O::AutoCalculate, "Auto-Calculate", Mark::On},
     separatorAt<O>(5), {O::SwapPhases, "1 - Swap Phase Sets"}, {O::RandomizePhases, "2 - Randomize Phases"},
@@ -43,7 +49,9 @@ inline constexpr std::array<MenuEntry<OptionsItem>, 17> Options{{
     {O::DiscardMagnitudes, "5 - Discard Magnitudes"}, separatorAt<O>(11),
     {O::ViewMagnitudes, "View FT Magnitudes", Mark::On}, {O::ViewMagnitudesPhases, "View FT Mag. + Phases", Mark::Off},
     {O::ViewPhases, "View FT Phases", Mark::Off}, {O::ViewRealPart, "View FT Real Part", Mark::Off},
-    {O::ViewImaginaryPart, "View FT Imag Part", Mark::Off},
+    {O::ViewImaginaryPart, "View FT Imag Part", Mark::Off}, separatorAt<O>(17),
+    {static_cast<O>(18), nullptr, Mark::None, true}, {static_cast<O>(19), nullptr, Mark::None, true},
+    {O::Zoom, "Zoom"},
 }};
 
 // The plain captions; while there is something to undo or redo, the item
