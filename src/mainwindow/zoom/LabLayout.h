@@ -11,11 +11,11 @@ namespace lablayout {
 
 // The side of a panel's picture at 1×, in window pixels.
 inline constexpr int DesignSide = 256;
-// The window's size at 1× and the lab's margins within it: its width less
-// 6 pixels on each side, its height less the tab row above and the status
-// line below.
+// The window's size at 1× and the least margins of the lab within it: on
+// each side what the design window leaves (so that Fit Window at the design
+// size is 1×), above room for the tab row and below for the status line.
 inline constexpr QSize DesignWindow(860, 700);
-inline constexpr int SideMargin = 6;
+inline constexpr int SideMargin = 18;
 inline constexpr int TopAndBottomMargin = 30;
 
 // A caption frame around a panel of side (the panel's 1-pixel border included in the frame's margins).
