@@ -132,6 +132,20 @@ TEST_P(EachZoom, ARadiusDragAndTheReadOutsAreAtThePanelPixelUnderThePointer)
     EXPECT_EQ(field(1), QStringLiteral("[200,7]  M=11"));
 }
 
+TEST_P(EachZoom, TheRightButtonOpensThePanelsMenuUnderThePointer)
+{
+    choose(GetParam());
+    PanelWidget* view = form->panelView(6);
+    // The panel near the screen's corner, so that the menu fits on the screen as it opens.
+    form->move(form->pos() - view->mapToGlobal(QPoint(0, 0)) + QPoint(20, 20));
+    QTest::mousePress(view, Qt::RightButton, {}, QPoint(last(40), last(50)));
+    QWidget* popup = QApplication::activePopupWidget();
+    ASSERT_EQ(popup, form->mnuNew2());
+    // At the corner of the panel pixel pressed.
+    EXPECT_EQ(popup->pos(), view->mapToGlobal(QPoint(first(40), first(50))));
+    popup->close();
+}
+
 TEST_P(EachZoom, FramesCaptionButtonsAndBoxesFollowThePanels)
 {
     Form1& w = *form;

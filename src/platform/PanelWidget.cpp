@@ -131,6 +131,11 @@ void PanelWidget::paintZoomed(QPainter& painter, const QRect& exposed)
     painter.drawImage(QPointF(f + area.x() / ratio, f + area.y() / ratio), part);
 }
 
+QPointF PanelWidget::positionOf(const QPointF& pixel) const
+{
+    return QPointF(frameWidth(), frameWidth()) + pixel * zoom_;
+}
+
 QPointF PanelWidget::pixelOf(const QPointF& position) const
 {
     const QPointF inPicture = position - QPointF(frameWidth(), frameWidth());

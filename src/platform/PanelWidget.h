@@ -48,6 +48,8 @@ public:
     // the frame when the picture is drawn 1:1 on the device, else the whole
     // pixel drawn under the device pixel there.
     QPointF pixelOf(const QPointF& position) const;
+    // Where a surface pixel's corner is drawn in the widget.
+    QPointF positionOf(const QPointF& pixel) const;
 
     OverlayCircle circle;
     OverlayLine line;

@@ -80,8 +80,7 @@ void RowMenus::attachTo(const std::array<PanelWidget*, 3>& views, const Handlers
         QObject::connect(view, &PanelWidget::pressed, menu,
                          [view, menu](Qt::MouseButton button, Qt::KeyboardModifiers, QPointF pixel) {
                              if (button != Qt::RightButton) return;
-                             const QPointF position = pixel + QPointF(view->frameWidth(), view->frameWidth());
-                             menu->popup(view->mapToGlobal(position.toPoint()));
+                             menu->popup(view->mapToGlobal(view->positionOf(pixel).toPoint()));
                          });
     }
     QObject::connect(views[1], &PanelWidget::doubleClicked, spectrum, [handlers](Qt::MouseButton button, QPointF) {
