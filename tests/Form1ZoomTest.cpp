@@ -7,6 +7,7 @@
 #include "mainwindow/ClickLabel.h"
 #include "mainwindow/histogram/HistogramBox.h"
 #include "mainwindow/overlay/PresentationMode.h"
+#include "mainwindow/selector/ColourTableSelector.h"
 #include "mainwindow/zoom/LabLayout.h"
 #include "mainwindow/zoom/PanelZoom.h"
 #include "platform/PanelWidget.h"
@@ -266,6 +267,17 @@ TEST_F(Zoom, FitWindowTakesTheLargestPanelsTheWindowHolds)
     choose(ZoomChoice::One);
     EXPECT_EQ(w.size(), QSize(860, 700));
     EXPECT_EQ(w.zoom().panelSide(), 256);
+}
+
+TEST_F(Zoom, TheFloatingBoxesStayOnALabThatShrinks)
+{
+    Form1& w = *form;
+    choose(ZoomChoice::Two);
+    w.mnuNew2a_Click(ReconstructionItem::Histogram);   // over the bottom right panel
+    w.selector().frLUT->move(w.frt1->width() - w.selector().frLUT->width(), w.frt1->height() - 100);
+    choose(ZoomChoice::One);
+    EXPECT_TRUE(w.frt1->rect().contains(w.histogram().pbhView->geometry()));
+    EXPECT_TRUE(w.frt1->rect().contains(w.selector().frLUT->geometry()));
 }
 
 TEST_F(Zoom, WithTheLightOffTheHoleFollowsTheLab)

@@ -1,10 +1,15 @@
 #include "mainwindow/zoom/PanelZoom.h"
 
 #include "mainwindow/Form1.h"
+#include "mainwindow/histogram/HistogramBox.h"
+#include "platform/PanelWidget.h"
 #include "mainwindow/options/WindowSettings.h"
+#include "mainwindow/selector/ColourTableSelector.h"
 
 #include <QAction>
 #include <QMenu>
+
+#include <algorithm>
 
 namespace {
 
@@ -56,5 +61,10 @@ void PanelZoom::placePanels(int side)
     if (side == side_) return;
     side_ = side;
     for (int panel : {1, 4}) form_.rowOf(panel).placePanels(side);
-    form_.frt1->resize(lablayout::labSize(side));
+    const QSize lab = lablayout::labSize(side);
+    form_.frt1->resize(lab);
+    // The floating boxes stay on the lab when it shrinks.
+    for (QWidget* box : {static_cast<QWidget*>(form_.histogram().pbhView), form_.selector().frLUT})
+        box->move(std::clamp(box->x(), 0, std::max(0, lab.width() - box->width())),
+                  std::clamp(box->y(), 0, std::max(0, lab.height() - box->height())));
 }
