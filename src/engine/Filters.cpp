@@ -8,7 +8,7 @@
 
 void clComplexImage::NoFilterFT()
 {
-    FilterOn = FilterCustom = FilterLowPass = FilterHighPass = FilterRadial = false;
+    FilterOn = FilterCustom = FilterLowPass = FilterHighPass = FilterRadial = FilterBandPass = false;
     MaskCount = 0;
 }
 

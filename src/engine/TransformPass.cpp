@@ -23,6 +23,7 @@ void clComplexImage::runFOURN(int direction, int /*flags*/)
     if (FilterLowPass) Msg(" (Low-pass filter r=" + numeric::shortestText(FilterRadius) + ")");
     if (FilterHighPass) Msg(" (High-pass filter r=" + numeric::shortestText(FilterRadius) + ")");
     if (FilterCustom) Msg(" (Custom filter)");
+    if (FilterShaped()) Msg(shapedFilterMessage());
     const float r2 = FilterRadius * FilterRadius;
 
     try {
@@ -109,9 +110,14 @@ void clComplexImage::inversePass(float r2)
     // Filters act in display coordinates: a blocked display position clears
     // the spectrum sample shown there. While the display map is the centring
     // shift, a radial filter alone clears samples as they are scaled.
+    // A smooth shape or the band-pass multiplies the samples instead.
     const bool radialAlone = FilterRadial && !FilterCustom && displayMapIsShift_;
-    scaleIntoSamples(scaled, r2, radialAlone);
-    if (!radialAlone && (FilterRadial || FilterCustom)) blockFilteredPositions(r2);
+    if (FilterShaped()) {
+        attenuateIntoSamples(scaled);
+    } else {
+        scaleIntoSamples(scaled, r2, radialAlone);
+        if (!radialAlone && (FilterRadial || FilterCustom)) blockFilteredPositions(r2);
+    }
 
     // The transform delivers the real parts, the reconstruction, with their
     // range for the drawing.

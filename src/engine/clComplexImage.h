@@ -10,6 +10,8 @@
 #include "engine/EngineGrid.h"
 #include "engine/Reconstruction.h"
 #include "engine/WorkingArray.h"
+#include "engine/shapes/AttenuationTable.h"
+#include "engine/shapes/RadialFilter.h"
 
 #include <array>
 #include <cstdint>
@@ -83,6 +85,34 @@ public:
     void SetFilterRad(float radius);
     void AddMask(int x1, int y1, int x2, int y2);
     void GetMask(int index, double rect[4]) const;
+
+    // Smooth shapes and the band-pass (shapes/ShapedFilters.cpp). The shape
+    // (ideal by default) and the order apply to the low-pass, the high-pass
+    // and the band-pass; the band-pass is a radial filter of its own.
+    FilterShape FilterShapeKind = FilterShape::Ideal;
+    int16_t FilterOrder = 2;
+    bool FilterBandPass = false;
+    float FilterInnerRadius = 0;
+    float FilterOuterRadius = 0;
+    // Throws std::out_of_range for an order outside 1 .. 8.
+    void SetFilterShape(FilterShape shape, int order);
+    // The band-pass from inner to outer (the smaller is the inner, neither
+    // below 0): the only filter, centred as SetFilterRad centres, with
+    // FilterRadius the outer radius.
+    void SetBandPass(float inner, float outer);
+    // True while the inverse pass multiplies the spectrum by an attenuation
+    // (a smooth shape or the band-pass) instead of clearing samples.
+    bool FilterShaped() const;
+    // The row's radial filter, meaningful while FilterRadial is true.
+    RadialFilter radialFilter() const;
+    // The attenuation of the row's filter at display position (x, y) of the
+    // spectrum panel: 1 where nothing is filtered, 0 where a sample is
+    // removed (a mask, an ideal cut), in between for smooth shapes.
+    double FilterAttenuation(int x, int y) const;
+    // The attenuation of the shaped filter at every display position.
+    const AttenuationTable& shapedAttenuation();
+    // The status text of the shaped filter, " (Gaussian low-pass filter r=20)".
+    std::string shapedFilterMessage() const;
 
     // Binding and loading.
     void SetCanvas(PictureSurface* imagePanel, PictureSurface* ftPanel, PictureSurface* reconPanel, int row);
@@ -225,6 +255,9 @@ private:
     void scaleIntoSamples(const SampleScale& scale, float r2, bool radialAlone);
     void blockFilteredPositions(float r2);
     void clearBlockedSamples();
+    // The spectrum, scaled and times the shaped filter's attenuation, into
+    // the transform's samples.
+    void attenuateIntoSamples(const SampleScale& scale);
     bool reconShowsRelief() const;
     bool hasTransform() const;
     void redrawChangedSpectrum();
@@ -273,4 +306,6 @@ private:
     WorkingArray<int> shownRows_;          // the display row of each sample row
     WorkingArray<uint8_t> blocked_;
     WorkingArray<uint8_t> clearedColumns_;   // columns of samples a filter clears whole
+    AttenuationTable attenuation_;          // of the shaped filter, kept until it changes
+    WorkingArray<float> sampleWeights_;     // by sample, for a display map that is no shift
 };

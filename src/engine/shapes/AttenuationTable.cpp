@@ -1,0 +1,120 @@
+#include "engine/shapes/AttenuationTable.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr int N = AttenuationTable::Side;
+
+void squaredDistances(float centre, double* d2)
+{
+    for (int i = 0; i < N; ++i) {
+        const double d = i - double(centre);
+        d2[i] = d * d;
+    }
+}
+
+} // namespace
+
+void AttenuationTable::update(const RadialFilter& filter)
+{
+    if (valid_ && filter == filter_) return;
+    filter_ = filter;
+    valid_ = true;
+    rowsValid_ = false;
+    values_.resize(static_cast<size_t>(N) * N);
+    double dx2[N], dy2[N];
+    squaredDistances(filter.centreX, dx2);
+    squaredDistances(filter.centreY, dy2);
+    if (filter.shape == FilterShape::Ideal) buildIdeal(dx2, dy2);
+    else buildSmooth(dx2, dy2);
+    zeroColumns_.resize(N);
+    for (int x = 0; x < N; ++x) {
+        const float* c = column(x);
+        zeroColumns_[static_cast<size_t>(x)] = std::all_of(c, c + N, [](float a) { return a == 0.0f; });
+    }
+}
+
+// The ideal cuts, as the ideal filters compare: float(dx2 + dy2) against
+// the squared radii as Singles.
+void AttenuationTable::buildIdeal(const double* dx2, const double* dy2)
+{
+    const RadialFilter& f = filter_;
+    const float r2 = f.radius * f.radius, i2 = f.inner * f.inner, o2 = f.outer * f.outer;
+    for (int x = 0; x < N; ++x) {
+        float* out = values_.data() + static_cast<size_t>(x) * N;
+        for (int y = 0; y < N; ++y) {
+            const float d2 = static_cast<float>(dx2[x] + dy2[y]);
+            const bool kept = f.pass == RadialPass::Low    ? d2 < r2
+                              : f.pass == RadialPass::High ? d2 > r2
+                                                           : i2 <= d2 && d2 <= o2;
+            out[y] = kept ? 1.0f : 0.0f;
+        }
+    }
+}
+
+void AttenuationTable::buildSmooth(const double* dx2, const double* dy2)
+{
+    const RadialFilter& f = filter_;
+    const SmoothLowPass low(f.shape, f.order, f.pass == RadialPass::Band ? f.outer : f.radius, dy2);
+    const SmoothLowPass inner(f.shape, f.order, f.pass == RadialPass::Band ? f.inner : 0, dy2);
+    float blocked[N];
+    for (int x = 0; x < N; ++x) {
+        float* out = values_.data() + static_cast<size_t>(x) * N;
+        low.column(dx2[x], dy2, out);
+        switch (f.pass) {
+        case RadialPass::Low: break;
+        case RadialPass::High:
+            for (int y = 0; y < N; ++y) out[y] = 1.0f - out[y];
+            break;
+        case RadialPass::Band:
+            inner.column(dx2[x], dy2, blocked);
+            for (int y = 0; y < N; ++y) out[y] = (1.0f - blocked[y]) * out[y];
+            break;
+        }
+    }
+}
+
+AttenuationTable::SmoothLowPass::SmoothLowPass(FilterShape shape, int order, double r, const double* dy2)
+    : gaussian(shape == FilterShape::Gaussian), order(order), r2(r * r), point(!(r > 0) || !(r2 > 0))
+{
+    scale = point ? 0.0f : static_cast<float>(1.0 / r2);
+    if (gaussian && !point)
+        for (int y = 0; y < N; ++y) down[y] = static_cast<float>(std::exp(-dy2[y] / (2 * r2)));
+}
+
+// The Gaussian is the product of one factor per axis, exp(-dx2 / (2 r^2))
+// times exp(-dy2 / (2 r^2)); the Butterworth takes d2 / r^2 to the power n
+// by n - 1 products. Each loop runs down a whole column, for vector code.
+void AttenuationTable::SmoothLowPass::column(double dx2, const double* dy2, float* out) const
+{
+    if (point) {
+        for (int y = 0; y < N; ++y) out[y] = dx2 + dy2[y] == 0 ? 1.0f : 0.0f;
+        return;
+    }
+    if (gaussian) {
+        const float across = static_cast<float>(std::exp(-dx2 / (2 * r2)));
+        for (int y = 0; y < N; ++y) out[y] = across * down[y];
+        return;
+    }
+    float q[N];
+    for (int y = 0; y < N; ++y) q[y] = static_cast<float>(dx2 + dy2[y]) * scale;
+    for (int y = 0; y < N; ++y) out[y] = q[y];
+    for (int k = 1; k < order; ++k)
+        for (int y = 0; y < N; ++y) out[y] *= q[y];
+    for (int y = 0; y < N; ++y) out[y] = 1.0f / (1.0f + out[y]);
+}
+
+const float* AttenuationTable::row(int y)
+{
+    // A filter with one centre on both axes is symmetric: row y is column y.
+    if (filter_.centreX == filter_.centreY) return column(y);
+    if (!rowsValid_) {
+        rows_.resize(values_.size());
+        for (int x = 0; x < N; ++x)
+            for (int yy = 0; yy < N; ++yy) rows_[static_cast<size_t>(yy) * N + x] = at(x, yy);
+        rowsValid_ = true;
+    }
+    return rows_.data() + static_cast<size_t>(y) * N;
+}
