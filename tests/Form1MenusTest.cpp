@@ -41,7 +41,7 @@ template <typename Item, size_t N> QStringList captionsOf(const std::array<MenuE
 {
     QStringList captions;
     for (const MenuEntry<Item>& entry : entries)
-        captions.append(entry.separator() ? QStringLiteral("-") : QString::fromLatin1(entry.caption));
+        captions.append(entry.separator() ? QStringLiteral("-") : QString::fromUtf8(entry.caption));
     return captions;
 }
 
@@ -118,10 +118,11 @@ TEST_F(Menus, ItemsCaptionsMarksAndHiddenItemsAreTheSameInBothRows)
         EXPECT_EQ(indexesWhere(drawing, &QAction::isChecked), std::set<D>{D::Freehand});
         EXPECT_EQ(indexesWhere(img, &QAction::isCheckable), std::set<I>{I::Invert});
         EXPECT_EQ(indexesWhere(ft, &QAction::isCheckable), (std::set<S>{S::Invert, S::NoFilter, S::LowPass, S::HighPass,
-                                                                        S::CustomMasks, S::LinearScale, S::SqrtScale}));
+                                                                        S::CustomMasks, S::LinearScale, S::SqrtScale,
+                                                                        S::BandPass}));
 
         EXPECT_EQ(hiddenIndexes(img), std::set<I>{I::Deconvolution});
-        EXPECT_EQ(hiddenIndexes(ft), (std::set<S>{S::Print, S::Histogram}));
+        EXPECT_EQ(hiddenIndexes(ft), (std::set<S>{S::Print, S::Histogram, static_cast<S>(20)}));
         EXPECT_EQ(hiddenIndexes(ift), std::set<R>{R::Print});
     }
 }

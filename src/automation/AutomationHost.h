@@ -4,6 +4,7 @@
 // same window routines that the menus use, so that a script produces exactly
 // what the corresponding clicks would.
 
+#include "engine/shapes/RadialFilter.h"
 #include "shell/menus/WindowMenuItems.h"
 
 #include <QString>
@@ -60,4 +61,10 @@ public:
     virtual void processEvents() = 0;
     virtual void setBatchCursor(bool on) = 0;
     virtual void runFileMenuItem(FileItem item) = 0;
+
+    // Filter shapes and the band-pass: the shape of the row of sourcePanel
+    // (order 1 .. 8, the Butterworth's), and its band-pass from inner to
+    // outer, set as the FT menu sets them; the caller computes the row.
+    virtual void setFilterShape(int sourcePanel, FilterShape shape, int order) = 0;
+    virtual void setBandPass(int sourcePanel, float inner, float outer) = 0;
 };

@@ -1,6 +1,7 @@
 #include "automation/ScriptInterpreter.h"
 
 #include "automation/AutomationHost.h"
+#include "automation/FilterShapeScript.h"
 #include "automation/ScriptLine.h"
 #include "automation/ScriptText.h"
 #include "engine/NumericRules.h"
@@ -70,6 +71,7 @@ bool ScriptInterpreter::ReadScript(const QString& path)
             } else if (keyword == QLatin1String("LOWPASS")) ApplyScriptFilter(source, 2, line.number);
             else if (keyword == QLatin1String("HIGHPASS")) ApplyScriptFilter(source, 3, line.number);
             else if (keyword == QLatin1String("MASK")) maskLine(source, line, lines);
+            else if (isFilterShapeKeyword(keyword)) runFilterShapeLine(host_, source, line);
             else if (keyword.size() == 7 && keyword.startsWith(QLatin1String("INVERT")) && keyword[6] >= '1' &&
                      keyword[6] <= '3') {
                 inversions[topRow ? 0 : 1][keyword[6].digitValue()] = true;
@@ -156,6 +158,7 @@ void ScriptInterpreter::ResetOperations()
 {
     for (int source : {1, 4})
         if (host_.engineOfPanel(source).FilterOn) host_.runTransformMenuItem(source, SpectrumItem::NoFilter);
+    resetFilterShapes(host_);
     for (int k = 0; k < 3; ++k)
         for (int source : {1, 4}) {
             host_.setInvertCheck(source + k, false);

@@ -1,7 +1,7 @@
 #include "automation/ScriptRecorder.h"
 
 #include "automation/AutomationHost.h"
-#include "engine/NumericRules.h"
+#include "automation/FilterShapeScript.h"
 #include "engine/clComplexImage.h"
 #include "platform/PictureSurface.h"
 #include "platform/Prompts.h"
@@ -59,11 +59,6 @@ QString oneLine(QString text)
     return text;
 }
 
-QString wholeNumber(double value)
-{
-    return QString::number(numeric::toInteger(value));
-}
-
 } // namespace
 
 QString ScriptRecorder::rowBlock(int source) const
@@ -71,8 +66,9 @@ QString ScriptRecorder::rowBlock(int source) const
     clComplexImage& e = host_.engineOfPanel(source);
     QString block = QStringLiteral("LOAD1") + Tab + QString::fromStdString(e.FileName) + LineEnd;
     if (e.GetInvert(0)) block += QStringLiteral("INVERT1") + LineEnd;
-    if (e.FilterLowPass) block += QStringLiteral("LOWPASS") + Tab + wholeNumber(e.FilterRadius) + LineEnd;
-    if (e.FilterHighPass) block += QStringLiteral("HIGHPASS") + Tab + wholeNumber(e.FilterRadius) + LineEnd;
+    block += filterShapeLines(e);
+    if (e.FilterLowPass) block += QStringLiteral("LOWPASS") + Tab + recordedRadius(e) + LineEnd;
+    if (e.FilterHighPass) block += QStringLiteral("HIGHPASS") + Tab + recordedRadius(e) + LineEnd;
     if (e.FilterCustom) {
         block += QStringLiteral("MASK") + Tab + QString::number(e.MaskCount) + LineEnd;
         for (int i = 0; i < e.MaskCount; ++i) {

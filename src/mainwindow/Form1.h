@@ -23,6 +23,8 @@
 #include <QMainWindow>
 #include <QStringList>
 
+#include <utility>
+
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -166,6 +168,19 @@ public:
     void mnuNew2a_Click(ReconstructionItem item) { reconstructionMenuClicked(rowOf(4), item); }
     void mnuImg1b_Click(DrawingItem item) { drawing_->drawingMenuClicked(rowOf(1), item); }
     void mnuImg2b_Click(DrawingItem item) { drawing_->drawingMenuClicked(rowOf(4), item); }
+
+    // --- filter shapes and the band-pass (Form1FilterShapes.cpp) ---
+    // The band-pass as the FT menu first sets it: the ring from 10 to 30
+    // about the ideal filters' first radius, 20.
+    static constexpr std::pair<float, float> DefaultBandPass{10.0f, 30.0f};
+    // The Filter Shape submenu; "Butterworth..." asks for the order.
+    void filterShapeMenuClicked(Row& row, FilterShapeItem item);
+    // The row's shape with its check mark and overlay; a radial filter is
+    // computed again.
+    void setFilterShape(Row& row, FilterShape shape, int order);
+    // The band-pass with its radii, shading and drag tool, not yet computed
+    // (the FT menu's "Band-Pass" checks it and computes).
+    void selectBandPass(Row& row, float inner, float outer);
 
     // --- Options menu ---
     OptionsMenu& options() { return *options_; }

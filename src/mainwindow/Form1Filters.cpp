@@ -5,6 +5,7 @@
 
 #include "platform/PanelWidget.h"
 #include "platform/Prompts.h"
+#include "mainwindow/tools/FilterShading.h"
 #include "mainwindow/tools/FilterTools.h"
 #include "mainwindow/tools/LowPassSurround.h"
 #include "shell/AppInfo.h"
@@ -41,6 +42,7 @@ void Form1::selectFilter(Row& row, int kind)
         break;
     default: circle.visible = false; break;
     }
+    if (row.engine.FilterShaped()) showFilterShading(row);
     row.view(Row::Spectrum)->update();
     row.installSpectrumTool(filterToolFor(row, *this));
 }
@@ -48,7 +50,9 @@ void Form1::selectFilter(Row& row, int kind)
 void Form1::DrawLowPassOverlay(int panelNumber, PictureSurface& picture)
 {
     if (mem.tag != "low") return;
-    ::drawLowPassSurround(picture, rowEngine(panelNumber).FilterRadius);
+    clComplexImage& engine = rowEngine(panelNumber);
+    if (engine.FilterShaped()) drawFilterShading(picture, engine);
+    else ::drawLowPassSurround(picture, engine.FilterRadius);
 }
 
 // The mark of mem tells the drawing and the Options menu that the surround is on.

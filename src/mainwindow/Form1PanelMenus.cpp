@@ -18,7 +18,8 @@ void Form1::buildPanelMenus()
             [this, &row](ImageItem item) { imageMenuClicked(row, item); },
             [this, &row](SpectrumItem item) { spectrumMenuClicked(row, item); },
             [this, &row](ReconstructionItem item) { reconstructionMenuClicked(row, item); },
-            [this, &row](DrawingItem item) { drawing_->drawingMenuClicked(row, item); }};
+            [this, &row](DrawingItem item) { drawing_->drawingMenuClicked(row, item); },
+            [this, &row](FilterShapeItem item) { filterShapeMenuClicked(row, item); }};
         row.menus.build(this, handlers);
         row.menus.addTo(bar);
         row.menus.attachTo(row.views, handlers);
@@ -73,7 +74,8 @@ void Form1::spectrumMenuClicked(Row& row, SpectrumItem item)
     case SpectrumItem::NoFilter:
     case SpectrumItem::LowPass:
     case SpectrumItem::HighPass:
-    case SpectrumItem::CustomMasks: chooseFilter(row, item); break;
+    case SpectrumItem::CustomMasks:
+    case SpectrumItem::BandPass: chooseFilter(row, item); break;
     case SpectrumItem::LinearScale: engine.SetScale(0); break;
     case SpectrumItem::SqrtScale: engine.SetScale(1); break;
     case SpectrumItem::ExportData: CopyData(services, engine, GuiColor); break;
@@ -83,7 +85,7 @@ void Form1::spectrumMenuClicked(Row& row, SpectrumItem item)
     // Every filter choice recomputes, so that the reconstruction and the
     // status line follow the filter (custom masks start with none).
     if (item == SpectrumItem::NoFilter || item == SpectrumItem::LowPass || item == SpectrumItem::HighPass ||
-        item == SpectrumItem::CustomMasks)
+        item == SpectrumItem::CustomMasks || item == SpectrumItem::BandPass)
         engine.runFOURN(0, 0);
     UpdateIntensityCaptions();
 }
@@ -93,12 +95,13 @@ void Form1::spectrumMenuClicked(Row& row, SpectrumItem item)
 void Form1::chooseFilter(Row& row, SpectrumItem item)
 {
     constexpr SpectrumItem filters[] = {SpectrumItem::NoFilter, SpectrumItem::LowPass, SpectrumItem::HighPass,
-                                        SpectrumItem::CustomMasks};
+                                        SpectrumItem::CustomMasks, SpectrumItem::BandPass};
     if (item != SpectrumItem::CustomMasks && row.engine.FilterCustom) {
         row.engine.FilterCustom = false;
         row.engine.RedrawFT(1, 0);
     }
     for (SpectrumItem filter : filters) row.menus.spectrumItems[filter]->setChecked(filter == item);
+    if (item == SpectrumItem::BandPass) return selectBandPass(row, DefaultBandPass.first, DefaultBandPass.second);
     // The filter kinds 1-4 follow the items in their order.
     selectFilter(row, static_cast<int>(item) - static_cast<int>(SpectrumItem::NoFilter) + 1);
 }

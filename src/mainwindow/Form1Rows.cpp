@@ -45,8 +45,12 @@ void Form1::SetFilterRadius(float r)
 
 void Form1::SetRowFilterRadius(int row, float r)
 {
-    // Row 0 is the top row, any other value the bottom one.
-    rowOf(row == 0 ? 1 : 4).setFilterRadius(r);
+    // Row 0 is the top row, any other value the bottom one. A smooth shape
+    // shows no disc: it takes the radius as it is.
+    Row& chosen = rowOf(row == 0 ? 1 : 4);
+    if (!chosen.engine.FilterShaped()) return chosen.setFilterRadius(r);
+    chosen.placeFilterCircle(r);
+    chosen.engine.SetFilterRad(r);
 }
 
 void Form1::DrawMasks(int /*row*/)

@@ -106,6 +106,16 @@ public:
     }
     void setBatchCursor(bool on) override { calls << QStringLiteral("batchCursor %1").arg(on); }
     void runFileMenuItem(FileItem item) override { calls << QStringLiteral("FileMenu %1").arg(static_cast<int>(item)); }
+    void setFilterShape(int source, FilterShape shape, int order) override
+    {
+        calls << QStringLiteral("FilterShape %1 %2 %3").arg(source).arg(static_cast<int>(shape)).arg(order);
+        engineOfPanel(source).SetFilterShape(shape, order);
+    }
+    void setBandPass(int source, float inner, float outer) override
+    {
+        calls << QStringLiteral("BandPass %1 %2 %3").arg(source).arg(inner).arg(outer);
+        engineOfPanel(source).SetBandPass(inner, outer);
+    }
 
     // Calls recorded after the reset that every script run starts with.
     QStringList callsAfterReset() const

@@ -106,7 +106,7 @@ void AttenuationTable::SmoothLowPass::column(double dx2, const double* dy2, floa
     for (int y = 0; y < N; ++y) out[y] = 1.0f / (1.0f + out[y]);
 }
 
-const float* AttenuationTable::row(int y)
+const float* AttenuationTable::row(int y) const
 {
     // A filter with one centre on both axes is symmetric: row y is column y.
     if (filter_.centreX == filter_.centreY) return column(y);

@@ -33,7 +33,7 @@ public:
     // Whether every attenuation of display column x is 0.
     bool columnIsZero(int x) const { return zeroColumns_[static_cast<size_t>(x)] != 0; }
     // Row y, (0, y) .. (255, y), for pictures drawn row by row.
-    const float* row(int y);
+    const float* row(int y) const;
 
 private:
     void buildIdeal(const double* dx2, const double* dy2);
@@ -56,6 +56,6 @@ private:
     bool valid_ = false;
     std::vector<float> values_;
     std::vector<uint8_t> zeroColumns_;
-    std::vector<float> rows_;       // the table by rows, when it is not symmetric
-    bool rowsValid_ = false;
+    mutable std::vector<float> rows_;   // the table by rows, when it is not symmetric
+    mutable bool rowsValid_ = false;
 };

@@ -83,3 +83,15 @@ void Form1AutomationHost::setBatchCursor(bool on)
 }
 
 void Form1AutomationHost::runFileMenuItem(FileItem item) { form_.itmFile_Click(item); }
+
+void Form1AutomationHost::setFilterShape(int sourcePanel, FilterShape shape, int order)
+{
+    form_.setFilterShape(form_.rowOf(sourcePanel), shape, order);
+}
+
+void Form1AutomationHost::setBandPass(int sourcePanel, float inner, float outer)
+{
+    Row& row = form_.rowOf(sourcePanel);
+    form_.spectrumMenuClicked(row, SpectrumItem::BandPass);
+    form_.selectBandPass(row, inner, outer);
+}

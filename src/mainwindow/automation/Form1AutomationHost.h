@@ -42,6 +42,9 @@ public:
     void setBatchCursor(bool on) override;
     void runFileMenuItem(FileItem item) override;
 
+    void setFilterShape(int sourcePanel, FilterShape shape, int order) override;
+    void setBandPass(int sourcePanel, float inner, float outer) override;
+
 private:
     Form1& form_;
 };

@@ -12,7 +12,7 @@ void fill(QMenu* menu, MenuItems<Item, N>& items, const std::array<MenuEntry<Ite
 {
     for (std::size_t i = 0; i < N; ++i) {
         const MenuEntry<Item>& entry = entries[i];
-        QAction* item = entry.separator() ? menu->addSeparator() : menu->addAction(QString::fromLatin1(entry.caption));
+        QAction* item = entry.separator() ? menu->addSeparator() : menu->addAction(QString::fromUtf8(entry.caption));
         if (entry.mark != Mark::None) {
             item->setCheckable(true);
             item->setChecked(entry.mark == Mark::On);
@@ -49,12 +49,16 @@ void RowMenus::build(QWidget* owner, const Handlers& handlers)
     fill(drawing, drawingItems, panelmenus::Drawing);
     imageItems[ImageItem::Drawing]->setMenu(drawing);
     fill(spectrum, spectrumItems, panelmenus::Spectrum);
+    QMenu* shapes = new QMenu(QStringLiteral("Filter Shape"), spectrum);
+    fill(shapes, filterShapeItems, panelmenus::FilterShape);
+    spectrumItems[SpectrumItem::FilterShape]->setMenu(shapes);
     fill(reconstruction, reconstructionItems, panelmenus::Reconstruction);
 
     connectItems(owner, imageItems, handlers.image);
     connectItems(owner, spectrumItems, handlers.spectrum);
     connectItems(owner, reconstructionItems, handlers.reconstruction);
     connectItems(owner, drawingItems, handlers.drawing);
+    connectItems(owner, filterShapeItems, handlers.filterShape);
 }
 
 void RowMenus::addTo(QMenuBar* bar)

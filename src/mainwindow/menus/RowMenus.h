@@ -1,5 +1,6 @@
 #pragma once
-// The three panel menus of one row (Image with its Drawing submenu, FT, iFT),
+// The three panel menus of one row (Image with its Drawing submenu, FT with
+// its Filter Shape submenu, iFT),
 // built from the item lists: shown in the menu bar and as right-button
 // pop-ups on the row's panels. A click runs the row's handler for the menu
 // with the item; double clicks on the spectrum and reconstruction panels run
@@ -35,6 +36,7 @@ public:
         std::function<void(SpectrumItem)> spectrum;
         std::function<void(ReconstructionItem)> reconstruction;
         std::function<void(DrawingItem)> drawing;
+        std::function<void(FilterShapeItem)> filterShape;
     };
 
     // Builds the menus as children of owner.
@@ -54,6 +56,7 @@ public:
     MenuItems<SpectrumItem, panelmenus::Spectrum.size()> spectrumItems;
     MenuItems<ReconstructionItem, panelmenus::Reconstruction.size()> reconstructionItems;
     MenuItems<DrawingItem, panelmenus::Drawing.size()> drawingItems;
+    MenuItems<FilterShapeItem, panelmenus::FilterShape.size()> filterShapeItems;
 };
 
 // The disabled "|" that separates the rows' menus in the bar.

@@ -2,6 +2,8 @@
 
 #include "engine/NumericRules.h"
 #include "mainwindow/Cursors.h"
+#include "mainwindow/tools/BandPassDragTool.h"
+#include "mainwindow/tools/FilterShading.h"
 #include "mainwindow/rows/Row.h"
 #include "mainwindow/tools/FilterToolHost.h"
 #include "mainwindow/tools/LowPassSurround.h"
@@ -9,6 +11,14 @@
 
 #include <algorithm>
 #include <cmath>
+
+float pointerRadius(const PictureSurface& spectrum, QPointF pixel)
+{
+    const float x = static_cast<float>(pixel.x()), y = static_cast<float>(pixel.y());
+    const float cx = static_cast<float>(numeric::toInteger(spectrum.width() / 2.0));
+    const float cy = static_cast<float>(numeric::toInteger(spectrum.height() / 2.0));
+    return std::sqrt((x - cx) * (x - cx) + (y - cy) * (y - cy));
+}
 
 void RadiusDragTool::press(QPointF)
 {
@@ -19,18 +29,15 @@ void RadiusDragTool::press(QPointF)
 }
 
 // The radius is the distance from the panel centre; the circle is centred on
-// 127.5 with an odd width.
+// 127.5 with an odd width. A shaped filter shows its shading instead.
 void RadiusDragTool::move(QPointF pixel)
 {
     clComplexImage& engine = row_.engine;
-    const PictureSurface& spectrum = row_.surface(Row::Spectrum);
-    const float x = static_cast<float>(pixel.x()), y = static_cast<float>(pixel.y());
-    const float cx = static_cast<float>(numeric::toInteger(spectrum.width() / 2.0));
-    const float cy = static_cast<float>(numeric::toInteger(spectrum.height() / 2.0));
-    const float d = std::sqrt((x - cx) * (x - cx) + (y - cy) * (y - cy));
+    const float d = pointerRadius(row_.surface(Row::Spectrum), pixel);
     row_.placeFilterCircle(d);
     engine.SetFilterRad(d);
-    if (engine.FilterLowPass) host_.drawLowPassSurround(row_);
+    if (engine.FilterShaped()) showFilterShading(row_);
+    else if (engine.FilterLowPass) host_.drawLowPassSurround(row_);
     if (host_.autoCalculate()) engine.runFOURN(0, 0);
 }
 
@@ -108,6 +115,7 @@ void MaskRectangleTool::addMaskPair(QPointF corner)
 
 std::unique_ptr<PanelTool> filterToolFor(Row& row, FilterToolHost& host)
 {
+    if (row.engine.FilterBandPass) return std::make_unique<BandPassDragTool>(row, host);
     if (row.engine.FilterRadial) return std::make_unique<RadiusDragTool>(row, host);
     if (row.engine.FilterCustom) return std::make_unique<MaskRectangleTool>(row, host);
     return nullptr;
@@ -128,6 +136,7 @@ void drawMaskOutlines(Row& row)
 
 void keepLowPassSurround(Row& row)
 {
+    if (row.engine.FilterShaped()) return keepFilterShading(row);
     PictureSurface& spectrum = row.surface(Row::Spectrum);
     if (row.engine.FilterLowPass && !spectrum.showsTemporaryDrawings())
         drawLowPassSurround(spectrum, row.engine.FilterRadius);

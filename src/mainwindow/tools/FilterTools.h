@@ -9,6 +9,7 @@
 #include <memory>
 
 class FilterToolHost;
+class PictureSurface;
 class Row;
 
 // The outline colour of masks and of the rubber band (a colour value: red in
@@ -48,11 +49,16 @@ private:
     QPointF start_;   // where the drag started
 };
 
+// The distance of the pointer from the centre of the spectrum panel, as a
+// radius drag takes it.
+float pointerRadius(const PictureSurface& spectrum, QPointF pixel);
+
 // The tool for the filter the row's engine has chosen; none without a filter.
 std::unique_ptr<PanelTool> filterToolFor(Row& row, FilterToolHost& host);
 
 // The outlines of a row's masks on its spectrum panel.
 void drawMaskOutlines(Row& row);
-// The low-pass surround drawn again over a row's spectrum when a drawing of
-// the spectrum has replaced it while the low-pass filter stays on.
+// The low-pass surround (or a shaped filter's shading) drawn again over a
+// row's spectrum when a drawing of the spectrum has replaced it while the
+// filter stays on.
 void keepLowPassSurround(Row& row);

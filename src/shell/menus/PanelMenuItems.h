@@ -14,12 +14,15 @@ enum class ImageItem {
 };
 enum class SpectrumItem {
     Transform, Copy = 2, Save, Print, Invert = 6, Histogram, NoFilter = 9, LowPass, HighPass, CustomMasks,
-    LinearScale = 14, SqrtScale, ExportData = 17
+    LinearScale = 14, SqrtScale, ExportData = 17, BandPass = 19, FilterShape = 22
 };
 enum class ReconstructionItem {
     InverseTransform, Copy = 2, Save, Print, Invert = 6, Histogram, ShiftHalf = 9, ViewSurface
 };
 enum class DrawingItem { Freehand, Lattice, NoneShift, GridPattern };
+// The FT menu's Filter Shape submenu: the shape of the low-pass, high-pass
+// and band-pass filters.
+enum class FilterShapeItem { Ideal, Gaussian, Butterworth };
 
 // How an item starts: a plain command, or a check mark off or on.
 enum class Mark { None, Off, On };
@@ -62,13 +65,16 @@ inline constexpr std::array<MenuEntry<ImageItem>, 16> Image{{
     {I::Deconvolution, "Deconvolution", Mark::None, true},
 }};
 
-inline constexpr std::array<MenuEntry<SpectrumItem>, 18> Spectrum{{
+// Place 20 is kept free (a hidden entry) for a further filter choice.
+inline constexpr std::array<MenuEntry<SpectrumItem>, 23> Spectrum{{
     {S::Transform, "Fourier Transform"}, separatorAt<S>(1), {S::Copy, "Copy Image"}, {S::Save, "Save Image"},
     {S::Print, "Print Image", Mark::None, true}, separatorAt<S>(5), {S::Invert, "Invert Image", Mark::Off},
     {S::Histogram, "Histogram", Mark::None, true}, separatorAt<S>(8), {S::NoFilter, "No Filter", Mark::On},
     {S::LowPass, "Low-Pass", Mark::Off}, {S::HighPass, "High-Pass", Mark::Off},
     {S::CustomMasks, "Custom Masks", Mark::Off}, separatorAt<S>(13), {S::LinearScale, "Linear Scale", Mark::Off},
     {S::SqrtScale, "Sqrt Scale", Mark::On}, separatorAt<S>(16), {S::ExportData, "Export Data"},
+    separatorAt<S>(18), {S::BandPass, "Band-Pass", Mark::Off}, {static_cast<S>(20), nullptr, Mark::None, true},
+    separatorAt<S>(21), {S::FilterShape, "Filter Shape"},
 }};
 
 inline constexpr std::array<MenuEntry<ReconstructionItem>, 11> Reconstruction{{
@@ -83,6 +89,13 @@ inline constexpr std::array<MenuEntry<DrawingItem>, 4> Drawing{{
     {D::NoneShift, "None (Shift)", Mark::Off}, {D::GridPattern, "Grid Pattern", Mark::Off},
 }};
 
-static_assert(inItemOrder(Image) && inItemOrder(Spectrum) && inItemOrder(Reconstruction) && inItemOrder(Drawing));
+using FS = FilterShapeItem;
+inline constexpr std::array<MenuEntry<FilterShapeItem>, 3> FilterShape{{
+    {FS::Ideal, "Ideal", Mark::On}, {FS::Gaussian, "Gaussian", Mark::Off},
+    {FS::Butterworth, "Butterworth\u2026", Mark::Off},
+}};
+
+static_assert(inItemOrder(Image) && inItemOrder(Spectrum) && inItemOrder(Reconstruction) && inItemOrder(Drawing) &&
+              inItemOrder(FilterShape));
 
 } // namespace panelmenus
