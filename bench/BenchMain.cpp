@@ -1,6 +1,6 @@
 // Runs every registered benchmark, then prints the ratios that the targets
 // name: the relief, the forward pass, a batch picture, low-pass and
-// high-pass radius-drag moves, an Alt move over a spectrum, one arrow-key
+// high-pass radius-drag moves and a Gaussian low-pass drag move, an Alt move over a spectrum, one arrow-key
 // shift and one lattice drawn against the transform alone, and the
 // transform against FFTW planned with measuring and with patience (all from
 // runs that take them in turns), the export to the clipboard in
@@ -101,6 +101,7 @@ int main(int argc, char** argv)
     printCounter("batch picture/fourn", "BM_batch_picture_against_fourn");
     printCounter("drag move/fourn", "BM_drag_move_against_fourn");
     printCounter("high-pass drag move/fourn", "BM_high_pass_drag_move_against_fourn");
+    printCounter("smooth drag move/fourn", "BM_smooth_drag_move_against_fourn");
     printCounter("profile move/fourn", "BM_profile_move_against_fourn");
     printCounter("shift/fourn", "BM_shift_against_fourn");
     printCounter("lattice/fourn", "BM_lattice_against_fourn");

@@ -26,13 +26,14 @@ namespace {
 // left button pressed on its spectrum, 20 pixels right of the centre.
 class DragSession {
 public:
-    explicit DragSession(SpectrumItem filter = SpectrumItem::LowPass)
+    explicit DragSession(SpectrumItem filter = SpectrumItem::LowPass, FilterShapeItem shape = FilterShapeItem::Ideal)
         : paths_(MakePaths(home_.filePath(QStringLiteral("data")), QStringLiteral(ORBISK_SOURCE_DIR "/data"),
                            QStringLiteral("/opt/orbisk/orbisk")))
     {
         SetupUserFolders(paths_, fakes_.prompts);
         form_ = CreateMainWindow(fakes_.services(), paths_, QString());
         form_->startUp();
+        if (shape != FilterShapeItem::Ideal) form_->filterShapeMenuClicked(form_->rowOf(1), shape);
         form_->mnuFT1a_Click(filter);
         send(QEvent::MouseButtonPress, QPointF(148, 128), Qt::LeftButton, Qt::LeftButton);
     }
@@ -92,5 +93,17 @@ void BM_high_pass_drag_move_against_fourn(benchmark::State& state)
     if (!drag.reachedTheFilter()) state.SkipWithError("the drag did not reach the filter");
 }
 BENCHMARK(BM_high_pass_drag_move_against_fourn)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
+
+// The low-pass with the Gaussian shape: no column is cleared whole, so the
+// whole inverse transform runs, after the product with the attenuation
+// (made once per radius) and with the shading drawn over the spectrum.
+void BM_smooth_drag_move_against_fourn(benchmark::State& state)
+{
+    ensureApplication();
+    DragSession drag(SpectrumItem::LowPass, FilterShapeItem::Gaussian);
+    measureAgainstFourn(state, [&] { drag.move(); });
+    if (!drag.reachedTheFilter()) state.SkipWithError("the drag did not reach the filter");
+}
+BENCHMARK(BM_smooth_drag_move_against_fourn)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 
 } // namespace

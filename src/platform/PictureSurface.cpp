@@ -291,6 +291,18 @@ uint32_t* PictureSurface::plainDrawingRows()
     return reinterpret_cast<uint32_t*>(target().bits());
 }
 
+uint32_t* PictureSurface::temporaryLayerToFill()
+{
+    persistent_ = false;
+    if (screen_.size() != image_.size() || screen_.format() != image_.format())
+        screen_ = QImage(image_.size(), image_.format());
+    temporary_ = true;
+    layerIsCover_ = false;
+    cover_.valid = false;
+    shownChanged();
+    return reinterpret_cast<uint32_t*>(screen_.bits());
+}
+
 void PictureSurface::refresh()
 {
     const bool nothing = !dirtyAll_ && dirtyBox_.isEmpty();

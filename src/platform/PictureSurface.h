@@ -115,6 +115,11 @@ public:
     // drawing that sets its pixels itself as a copy with width 1 would;
     // null when the raster mode or the width is any other.
     uint32_t* plainDrawingRows();
+    // A temporary layer to be written all over, replacing the temporary
+    // drawings (persistent drawing off): width() pixels a row with no gaps,
+    // as they were last, not a copy of the image, so that a layer made from
+    // the image pixel by pixel (a shading) costs no copy first.
+    uint32_t* temporaryLayerToFill();
 
     // Marker text, tooltip and cursor of the panel.
     std::string tag;
