@@ -86,14 +86,17 @@ QString resolve(const QString& language, const QString& file)
     return QFileInfo(built).isFile() ? built : QString();
 }
 
-// The keywords the interpreter knows, read from its source so that a new
+// The keywords the interpreter knows, read from its sources so that a new
 // keyword cannot go undocumented: every upper-case string literal, with a
 // prefix tested together with a digit range ("INVERT" and '1'..'3') expanded.
 std::set<QString> interpreterKeywords()
 {
-    QFile file(QStringLiteral(ORBISK_SOURCE_DIR "/src/automation/ScriptInterpreter.cpp"));
-    if (!file.open(QIODevice::ReadOnly)) return {};
-    const QString code = QString::fromUtf8(file.readAll());
+    QString code;
+    for (const char* name : {"ScriptInterpreter.cpp", "FilterShapeScript.cpp"}) {
+        QFile file(QStringLiteral(ORBISK_SOURCE_DIR "/src/automation/") + QLatin1String(name));
+        if (!file.open(QIODevice::ReadOnly)) return {};
+        code += QString::fromUtf8(file.readAll());
+    }
     std::set<QString> keywords;
     static const QRegularExpression literal(QStringLiteral(R"re((?:QLatin1String|QStringLiteral)\("([A-Z][A-Z0-9]*)"\))re"));
     for (const auto& m : literal.globalMatch(code)) keywords.insert(m.captured(1));
@@ -174,7 +177,8 @@ TEST(DocumentationPages, ScriptPagesShowEveryKeywordWithAnExample)
 {
     const std::set<QString> keywords = interpreterKeywords();
     // The reading of the interpreter's source must have worked.
-    ASSERT_TRUE(keywords.count(QStringLiteral("LOAD1")) && keywords.count(QStringLiteral("INVERT2")));
+    ASSERT_TRUE(keywords.count(QStringLiteral("LOAD1")) && keywords.count(QStringLiteral("INVERT2")) &&
+                keywords.count(QStringLiteral("SHAPE")));
     for (const QString& language : Languages) {
         const Page page = parsePage(SourceDoc + "/" + language + "/scripts.htm");
         ASSERT_TRUE(page.error.isEmpty()) << qPrintable(language + ": " + page.error);
