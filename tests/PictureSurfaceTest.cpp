@@ -152,3 +152,20 @@ TEST(PictureSurface, RefreshRepaintsWhatChangedSinceTheLastOne)
     s.coverOutsideSpans({{0, 16}, {3, 12}, {4, 13}, {4, 11}}, 0xFF);
     EXPECT_EQ(refreshed(), whole);
 }
+
+// A layer filled all over without a copy of the image first: shown on
+// screen, the image untouched, gone when persistent drawing is back on.
+TEST(PictureSurface, ATemporaryLayerToFillIsShownOnlyUntilPersistentDrawingReturns)
+{
+    PictureSurface surface(4, 3);
+    surface.setBackColor(0x102030);
+    const QImage image = surface.image().copy();
+    uint32_t* layer = surface.temporaryLayerToFill();
+    std::fill(layer, layer + 12, 0xFF0000FFu);
+    EXPECT_FALSE(surface.persistentDrawing());
+    EXPECT_TRUE(surface.showsTemporaryDrawings());
+    EXPECT_EQ(surface.shown().pixel(3, 2), 0xFF0000FFu);
+    EXPECT_EQ(surface.image(), image);
+    surface.setPersistentDrawing(true);
+    EXPECT_EQ(surface.shown(), image);
+}
