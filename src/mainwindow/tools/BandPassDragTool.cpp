@@ -20,7 +20,7 @@ void BandPassDragTool::move(QPointF pixel)
     const float d = pointerRadius(row_.surface(Row::Spectrum), pixel);
     if (movesOuter_) engine.SetBandPass(engine.FilterInnerRadius, std::max(d, engine.FilterInnerRadius));
     else engine.SetBandPass(std::min(d, engine.FilterOuterRadius), engine.FilterOuterRadius);
-    showFilterShading(row_);
+    drawFilterShading(row_.surface(Row::Spectrum), engine);
     if (host_.autoCalculate()) engine.runFOURN(0, 0);
 }
 

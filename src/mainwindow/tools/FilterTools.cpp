@@ -36,7 +36,7 @@ void RadiusDragTool::move(QPointF pixel)
     const float d = pointerRadius(row_.surface(Row::Spectrum), pixel);
     row_.placeFilterCircle(d);
     engine.SetFilterRad(d);
-    if (engine.FilterShaped()) showFilterShading(row_);
+    if (engine.FilterShaped()) drawFilterShading(row_.surface(Row::Spectrum), engine);
     else if (engine.FilterLowPass) host_.drawLowPassSurround(row_);
     if (host_.autoCalculate()) engine.runFOURN(0, 0);
 }
