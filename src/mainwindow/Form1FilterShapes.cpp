@@ -4,6 +4,7 @@
 #include "mainwindow/Form1.h"
 
 #include "mainwindow/tools/FilterShading.h"
+#include "mainwindow/undo/UndoHistory.h"
 #include "mainwindow/tools/FilterTools.h"
 #include "platform/PanelWidget.h"
 #include "platform/Prompts.h"
@@ -26,6 +27,7 @@ FilterShape shapeOf(FilterShapeItem item)
 
 void Form1::filterShapeMenuClicked(Row& row, FilterShapeItem item)
 {
+    const auto step = undo().record(UndoHistory::captionOfItem(row.menus.filterShapeItems[item]->text()));
     QCoreApplication::processEvents();
     int order = row.engine.FilterOrder;
     if (item == FilterShapeItem::Butterworth) {

@@ -39,7 +39,9 @@ bool sameFilter(const clComplexImage& a, const clComplexImage& b)
 {
     if (a.FilterOn != b.FilterOn || a.FilterCustom != b.FilterCustom || a.FilterLowPass != b.FilterLowPass ||
         a.FilterHighPass != b.FilterHighPass || a.FilterRadial != b.FilterRadial ||
-        a.FilterRadius != b.FilterRadius || a.MaskCount != b.MaskCount)
+        a.FilterRadius != b.FilterRadius || a.MaskCount != b.MaskCount || a.FilterShapeKind != b.FilterShapeKind ||
+        a.FilterOrder != b.FilterOrder || a.FilterBandPass != b.FilterBandPass ||
+        a.FilterInnerRadius != b.FilterInnerRadius || a.FilterOuterRadius != b.FilterOuterRadius)
         return false;
     for (int k = 0; k < a.MaskCount; ++k) {
         const MaskRect &m = a.mask(k), &n = b.mask(k);
