@@ -4,6 +4,8 @@
 // same window routines that the menus use, so that a script produces exactly
 // what the corresponding clicks would.
 
+#include "engine/SpectrumMixing.h"
+#include "engine/SpectrumWindow.h"
 #include "shell/menus/WindowMenuItems.h"
 
 #include <QString>
@@ -60,4 +62,11 @@ public:
     virtual void processEvents() = 0;
     virtual void setBatchCursor(bool on) = 0;
     virtual void runFileMenuItem(FileItem item) = 0;
+
+    // Windowing and mixing of the spectra: the window of both rows' forward
+    // passes, as the Options submenu "Window" chooses it (both rows computed
+    // anew), and both rows mixed with the weights, as the mixing dialog
+    // leaves them.
+    virtual void setSpectrumWindow(SpectrumWindow window) = 0;
+    virtual void mixSpectra(MixWeights weights) = 0;
 };

@@ -1,6 +1,7 @@
 #include "automation/ScriptRecorder.h"
 
 #include "automation/AutomationHost.h"
+#include "automation/WindowMixScript.h"
 #include "engine/NumericRules.h"
 #include "engine/clComplexImage.h"
 #include "platform/PictureSurface.h"
@@ -116,6 +117,7 @@ void ScriptRecorder::WriteScript(const QString& path, const QString& title)
     if (!host_.engineOfPanel(1).FileName.empty())
         text += QStringLiteral("TITLE") + Tab + heading + LineEnd + rowBlock(1);
     if (!host_.engineOfPanel(4).FileName.empty()) text += QStringLiteral("BOTTOM") + LineEnd + rowBlock(4);
+    text += WindowMixScript::recorded(host_);
     writeFile(path, text.toLocal8Bit());
 }
 

@@ -106,6 +106,12 @@ public:
     }
     void setBatchCursor(bool on) override { calls << QStringLiteral("batchCursor %1").arg(on); }
     void runFileMenuItem(FileItem item) override { calls << QStringLiteral("FileMenu %1").arg(static_cast<int>(item)); }
+    void setSpectrumWindow(SpectrumWindow window) override
+    {
+        calls << QStringLiteral("Window %1").arg(static_cast<int>(window));
+        for (clComplexImage& e : engines) e.Window = window;
+    }
+    void mixSpectra(MixWeights w) override { calls << QStringLiteral("Mix %1 %2").arg(w.magnitude).arg(w.phase); }
 
     // Calls recorded after the reset that every script run starts with.
     QStringList callsAfterReset() const

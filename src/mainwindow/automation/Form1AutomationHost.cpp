@@ -3,6 +3,7 @@
 #include "mainwindow/CaptionFrame.h"
 #include "mainwindow/Form1.h"
 #include "mainwindow/automation/WindowAutomation.h"
+#include "mainwindow/mixing/SpectrumMixer.h"
 #include "platform/FileDialogs.h"
 #include "platform/ShellService.h"
 #include "shell/AppInfo.h"
@@ -83,3 +84,6 @@ void Form1AutomationHost::setBatchCursor(bool on)
 }
 
 void Form1AutomationHost::runFileMenuItem(FileItem item) { form_.itmFile_Click(item); }
+
+void Form1AutomationHost::setSpectrumWindow(SpectrumWindow window) { form_.SetSpectrumWindow(window); }
+void Form1AutomationHost::mixSpectra(MixWeights weights) { form_.mixer().mix(weights); }

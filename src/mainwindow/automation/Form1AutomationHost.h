@@ -42,6 +42,9 @@ public:
     void setBatchCursor(bool on) override;
     void runFileMenuItem(FileItem item) override;
 
+    void setSpectrumWindow(SpectrumWindow window) override;
+    void mixSpectra(MixWeights weights) override;
+
 private:
     Form1& form_;
 };
