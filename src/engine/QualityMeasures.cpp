@@ -32,13 +32,14 @@ void clComplexImage::prepareForwardSamples()
 void clComplexImage::measureKeptShare(const SampleScale& scaled)
 {
     const int N = TransformSize;
-    float before[2 * TransformSize];
+    // The scale is the exact reciprocal of a power of two: the division of
+    // the spectrum by the sample count, as the pass made it.
+    const float scale = scaled.powerOfTwo ? scaled.reciprocal : static_cast<float>(1.0 / scaled.count);
     KeptSum sum;
     for (int x = 0; x < N; ++x) {
         const float* column = reinterpret_cast<const float*>(Spectrum_.column(x));
-        for (int k = 0; k < 2 * N; ++k) before[k] = scaled(column[k]);
         const bool cleared = x < static_cast<int>(clearedColumns_.size()) && clearedColumns_[x];
-        sum.add(before, cleared ? nullptr : data_.data() + 2 * static_cast<size_t>(x) * N + 1, N);
+        sum.add(column, scale, cleared ? nullptr : data_.data() + 2 * static_cast<size_t>(x) * N + 1, N);
     }
     Quality_.kept = sum.share();
 }

@@ -2,29 +2,97 @@
 
 #include "engine/NumericRules.h"
 
+#include <bit>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
-void KeptSum::add(const float* before, const float* after, int n)
+// Both measures run after every inverse pass, a radius drag's included, so
+// they work on four samples at a time in the compiler's vectors (those of
+// the 128-bit registers every target has), summing four lanes in Single
+// that are added up in Double per call (a column of samples).
+namespace {
+
+typedef float Floats __attribute__((vector_size(16)));
+typedef int32_t Ints __attribute__((vector_size(16)));
+
+Floats load(const float* p)
 {
-    float weights = 0;
-    int counted = 0;
-    for (int k = 0; k < n; ++k) {
-        const float s2 = before[2 * k] * before[2 * k] + before[2 * k + 1] * before[2 * k + 1];
-        const float g2 = after ? after[2 * k] * after[2 * k] + after[2 * k + 1] * after[2 * k + 1] : 0.0f;
-        // An unchanged coefficient counts 1 exactly; a filter never amplifies.
-        const float a = g2 >= s2 ? 1.0f : std::sqrt(g2 / s2);
-        weights += s2 > 0 ? a : 0.0f;
-        counted += s2 > 0;
+    Floats v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
+
+// The lanes of a where the mask is set, +0 elsewhere.
+Floats where(Ints mask, Floats a)
+{
+    return std::bit_cast<Floats>(mask & std::bit_cast<Ints>(a));
+}
+
+Floats chosen(Ints mask, Floats a, Floats b)
+{
+    return std::bit_cast<Floats>((mask & std::bit_cast<Ints>(a)) | (~mask & std::bit_cast<Ints>(b)));
+}
+
+double lanesSum(Floats v)
+{
+    return double(v[0]) + double(v[1]) + double(v[2]) + double(v[3]);
+}
+
+// Nearest whole number, ties to even; values beyond 2^22 are within half
+// a unit of one already.
+Floats roundedLevels(Floats r)
+{
+    const Floats shift = Floats{} + 12582912.0f;   // 1.5 * 2^23
+    const Floats magnitude = std::bit_cast<Floats>(std::bit_cast<Ints>(r) & 0x7FFFFFFF);
+    return chosen(magnitude < 4194304.0f, (r + shift) - shift, r);
+}
+
+} // namespace
+
+void KeptSum::add(const float* before, float scale, const float* after, int n)
+{
+    Floats weightLanes{};
+    Ints countLanes{};
+    int k = 0;
+    for (; k + 4 <= n; k += 4) {
+        const float* b = before + 2 * k;
+        const Floats sr{b[0], b[2], b[4], b[6]}, si{b[1], b[3], b[5], b[7]};
+        const Floats d = sr * sr + si * si;
+        const Ints counts = d > 0.0f;
+        countLanes -= counts;
+        if (!after) continue;   // all cleared: nothing kept
+        const float* g = after + 2 * k;
+        const Floats gr{g[0], g[2], g[4], g[6]}, gi{g[1], g[3], g[5], g[7]};
+        // The projection of G on F over |F|^2: an unchanged coefficient
+        // gives 1 exactly, a filter never amplifies.
+        Floats a = (gr * sr + gi * si) / (d * scale);
+        a = chosen(a > 1.0f, Floats{} + 1.0f, where(a > 0.0f, a));
+        weightLanes += where(counts, a);
     }
-    this->weights += weights;
-    this->counted += counted;
+    weights += lanesSum(weightLanes);
+    counted += countLanes[0] + countLanes[1] + countLanes[2] + countLanes[3];
+    for (; k < n; ++k) {
+        const float sr = before[2 * k], si = before[2 * k + 1];
+        const float d = sr * sr + si * si;
+        if (!(d > 0)) continue;
+        ++counted;
+        if (!after) continue;
+        const float a = (after[2 * k] * sr + after[2 * k + 1] * si) / (d * scale);
+        weights += a > 1 ? 1.0f : a > 0 ? a : 0.0f;
+    }
 }
 
 double squaredErrorSum(const float* reconstruction, const float* grey, size_t n)
 {
-    double sum = 0;
-    for (size_t k = 0; k < n; ++k) {
+    Floats lanes{};
+    size_t k = 0;
+    for (; k + 4 <= n; k += 4) {
+        const Floats e = roundedLevels(load(reconstruction + k)) - load(grey + k);
+        lanes += e * e;
+    }
+    double sum = lanesSum(lanes);
+    for (; k < n; ++k) {
         const double e = numeric::roundEven(reconstruction[k]) - grey[k];
         sum += e * e;
     }

@@ -3,7 +3,8 @@
 // - kept: the share of the spectrum's coefficients that the filter lets
 //   through, each weighted by its attenuation a = |G| / |F| (at most 1),
 //   where F is the coefficient before the filter and G the one that goes
-//   into the inverse transform; an ideal filter or a mask gives a = 0 or 1,
+//   into the inverse transform (a filter keeps the phase, so a is real:
+//   Re(G conj F) / |F|^2); an ideal filter or a mask gives a = 0 or 1,
 //   so the share is the count of coefficients kept over all of them, and a
 //   smooth filter counts each by its attenuation. Coefficients that are
 //   exactly zero before the filter carry nothing and are left out.
@@ -28,17 +29,20 @@ struct ReconstructionQuality {
     double psnr = 0;         // +infinity for an exact reconstruction
 };
 
-// The attenuations of n coefficients, before (scaled as the inverse pass
-// scales them) and after the filter, interleaved real and imaginary parts;
-// after may be null for coefficients all cleared.
+// The kept share summed column by column: n coefficients before the filter
+// (as the spectrum holds them; scale is the inverse pass's division by the
+// sample count) and after it, interleaved real and imaginary parts; after
+// may be null for coefficients all cleared. A filter's attenuation is real
+// (it keeps the phase): a = Re(G conj F) / |F|^2, limited to 0 .. 1.
 struct KeptSum {
     double weights = 0;
     int64_t counted = 0;
-    void add(const float* before, const float* after, int n);
+    void add(const float* before, float scale, const float* after, int n);
     double share() const { return counted == 0 ? 1.0 : weights / double(counted); }
 };
 
-// Sum of (round(r) - g)^2 over n samples.
+// Sum of (round(r) - g)^2 over n samples (at most a column of them: the
+// terms are summed in Single).
 double squaredErrorSum(const float* reconstruction, const float* grey, size_t n);
 double psnrOf(double rmsError);
 
