@@ -91,9 +91,13 @@ QString resolve(const QString& language, const QString& file)
 // prefix tested together with a digit range ("INVERT" and '1'..'3') expanded.
 std::set<QString> interpreterKeywords()
 {
-    QFile file(QStringLiteral(ORBISK_SOURCE_DIR "/src/automation/ScriptInterpreter.cpp"));
-    if (!file.open(QIODevice::ReadOnly)) return {};
-    const QString code = QString::fromUtf8(file.readAll());
+    QString code;
+    // The interpreter's chain, and the files of the keywords it hands on.
+    for (const char* name : {"ScriptInterpreter.cpp", "WindowMixScript.cpp"}) {
+        QFile file(QStringLiteral(ORBISK_SOURCE_DIR "/src/automation/") + QLatin1String(name));
+        if (!file.open(QIODevice::ReadOnly)) return {};
+        code += QString::fromUtf8(file.readAll());
+    }
     std::set<QString> keywords;
     static const QRegularExpression literal(QStringLiteral(R"re((?:QLatin1String|QStringLiteral)\("([A-Z][A-Z0-9]*)"\))re"));
     for (const auto& m : literal.globalMatch(code)) keywords.insert(m.captured(1));

@@ -1,6 +1,7 @@
 // orbisk-cli render: the three panels of a row as Save Image writes them.
 #include "cli/CommandLine.h"
 #include "cli/Commands.h"
+#include "cli/FilterOptions.h"
 #include "cli/HeadlessRow.h"
 
 #include "engine/ColourSchemes.h"
@@ -50,9 +51,7 @@ int runRender(CommandLine& line)
     const bool hasFactor = line.has("--factor");
     const double factor = line.real("--factor", 0, 0);
     const int lut = line.integer("--lut", 0, 0, ColourSchemeCount - 1);
-    const bool lowPass = line.has("--lowpass"), highPass = line.has("--highpass");
-    if (lowPass && highPass) throw UsageError(QStringLiteral("--lowpass and --highpass exclude each other"));
-    const double radius = lowPass ? line.real("--lowpass", 0, 0) : line.real("--highpass", 0, 0);
+    const FilterOptions filter = FilterOptions::read(line);
     const std::set<int> inverted = invertedPanels(line.value("--invert"));
     const bool surface = line.flag("--surface");
     const QString format = line.value("--format", QStringLiteral("bmp"));
@@ -64,10 +63,7 @@ int runRender(CommandLine& line)
     row.engine.SetLUT(1, ColourScheme(lut), true);
     row.engine.SetFTView(view, true);
     if (scale == QLatin1String("linear")) row.engine.SetScale(0);
-    if (lowPass || highPass) {
-        row.engine.SetFilterFT(lowPass ? 2 : 3);
-        row.engine.SetFilterRad(static_cast<float>(radius));
-    }
+    filter.applyTo(row);
     const QString error = row.load(image);
     if (!error.isEmpty()) {
         std::fprintf(stderr, "orbisk-cli: %s\n", qPrintable(error));

@@ -16,7 +16,8 @@ const char* const Usage =
     "                    [--integer|--decimals] [--shift|--no-shift] [--three-columns]\n"
     "  orbisk-cli render IMAGE --out DIR [--view 0-4] [--scale sqrt|linear] [--factor F]\n"
     "                    [--lut 0-6] [--lowpass R | --highpass R] [--invert 0,1,2]\n"
-    "                    [--surface] [--format bmp|png|jpg]\n"
+    "                    [--window none|hann|tukey] [--surface] [--format bmp|png|jpg]\n"
+    "  orbisk-cli measure IMAGE [--lowpass R | --highpass R] [--window none|hann|tukey]\n"
     "  orbisk-cli script FILE --out DIR\n"
     "  orbisk-cli batch FOLDER [--pattern PATTERN]\n"
     "  orbisk-cli readout IMAGE X Y [--view 0-4] [--panel spectrum|source|reconstruction]\n"
@@ -45,6 +46,7 @@ int runCommand(QStringList arguments)
     if (command == QLatin1String("profile")) return runProfile(line);
     if (command == QLatin1String("pattern")) return runPattern(line);
     if (command == QLatin1String("pdf")) return runPdf(line);
+    if (command == QLatin1String("measure")) return runMeasure(line);
     if (command == QLatin1String("--help") || command == QLatin1String("help")) {
         std::fputs(Usage, stdout);
         return 0;
