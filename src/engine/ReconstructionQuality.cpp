@@ -34,6 +34,26 @@ Floats chosen(Ints mask, Floats a, Floats b)
     return std::bit_cast<Floats>((mask & std::bit_cast<Ints>(a)) | (~mask & std::bit_cast<Ints>(b)));
 }
 
+// The even and the odd lanes of a followed by b: the real and the
+// imaginary parts of four complex samples.
+Floats evens(Floats a, Floats b)
+{
+#if defined(__clang__)
+    return __builtin_shufflevector(a, b, 0, 2, 4, 6);
+#else
+    return __builtin_shuffle(a, b, Ints{0, 2, 4, 6});
+#endif
+}
+
+Floats odds(Floats a, Floats b)
+{
+#if defined(__clang__)
+    return __builtin_shufflevector(a, b, 1, 3, 5, 7);
+#else
+    return __builtin_shuffle(a, b, Ints{1, 3, 5, 7});
+#endif
+}
+
 double lanesSum(Floats v)
 {
     return double(v[0]) + double(v[1]) + double(v[2]) + double(v[3]);
@@ -56,14 +76,14 @@ void KeptSum::add(const float* before, float scale, const float* after, int n)
     Ints countLanes{};
     int k = 0;
     for (; k + 4 <= n; k += 4) {
-        const float* b = before + 2 * k;
-        const Floats sr{b[0], b[2], b[4], b[6]}, si{b[1], b[3], b[5], b[7]};
+        const Floats b0 = load(before + 2 * k), b1 = load(before + 2 * k + 4);
+        const Floats sr = evens(b0, b1), si = odds(b0, b1);
         const Floats d = sr * sr + si * si;
         const Ints counts = d > 0.0f;
         countLanes -= counts;
         if (!after) continue;   // all cleared: nothing kept
-        const float* g = after + 2 * k;
-        const Floats gr{g[0], g[2], g[4], g[6]}, gi{g[1], g[3], g[5], g[7]};
+        const Floats g0 = load(after + 2 * k), g1 = load(after + 2 * k + 4);
+        const Floats gr = evens(g0, g1), gi = odds(g0, g1);
         // The projection of G on F over |F|^2: an unchanged coefficient
         // gives 1 exactly, a filter never amplifies.
         Floats a = (gr * sr + gi * si) / (d * scale);
