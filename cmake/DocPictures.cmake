@@ -24,6 +24,7 @@ if(NOT CMAKE_SCRIPT_MODE_FILE)
               -DPANEL=${panel} -DWORK=${doc_work}/${name} -DOUT=${out}
               -P ${PROJECT_SOURCE_DIR}/cmake/DocPictures.cmake
       DEPENDS orbisk-cli ${PROJECT_SOURCE_DIR}/cmake/DocPictures.cmake ${doc_images}/Pellam-Image1.jpg
+              ${doc_images}/Pellam-Image2.jpg
               ${doc_images}/Blur-Kernel.bmp ${doc_masks}
       COMMENT "Documentation picture ${name}.png"
       VERBATIM)
@@ -41,6 +42,13 @@ if(NOT CMAKE_SCRIPT_MODE_FILE)
   orbisk_doc_script(convolution "LOAD1\t${doc_images}/Pellam-Image1.jpg" "BOTTOM"
                     "LOAD1\t${doc_images}/Blur-Kernel.bmp" "CONVOLVE1" "DECONVOLVE2")
   orbisk_doc_script(masks "LOAD1\t${doc_images}/Pellam-Image1.jpg" "MASK\t${doc_masks}")
+  # The mixing sequence: row 1 at magnitude weight 0 and rising phase weights.
+  foreach(p 25 50 75 100)
+    math(EXPR whole "${p} / 100")
+    math(EXPR part "${p} % 100")
+    orbisk_doc_script(mix-p${p} "LOAD1\t${doc_images}/Pellam-Image1.jpg" "BOTTOM"
+                      "LOAD1\t${doc_images}/Pellam-Image2.jpg" "MIX\t0 ${whole}.${part}")
+  endforeach()
 
   set(image ${doc_images}/Pellam-Image1.jpg)
   orbisk_doc_picture(demo-source render source ${image})
@@ -63,6 +71,10 @@ if(NOT CMAKE_SCRIPT_MODE_FILE)
   orbisk_doc_picture(deconvolution script pb6 ${doc_work}/convolution.ftscr)
   orbisk_doc_picture(masks-spectrum script pb2 ${doc_work}/masks.ftscr)
   orbisk_doc_picture(masks-reconstruction script pb3 ${doc_work}/masks.ftscr)
+  orbisk_doc_picture(window-hann render spectrum ${image} --window hann)
+  foreach(p 25 50 75 100)
+    orbisk_doc_picture(mix-p${p} script pb3 ${doc_work}/mix-p${p}.ftscr)
+  endforeach()
 
   add_custom_target(orbisk_doc_pictures ALL DEPENDS ${doc_outputs})
   return()

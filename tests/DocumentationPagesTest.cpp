@@ -92,7 +92,8 @@ QString resolve(const QString& language, const QString& file)
 std::set<QString> interpreterKeywords()
 {
     QString code;
-    for (const char* name : {"ScriptInterpreter.cpp", "FilterShapeScript.cpp"}) {
+    // The interpreter's chain, and the files of the keywords it hands on.
+    for (const char* name : {"ScriptInterpreter.cpp", "FilterShapeScript.cpp", "WindowMixScript.cpp"}) {
         QFile file(QStringLiteral(ORBISK_SOURCE_DIR "/src/automation/") + QLatin1String(name));
         if (!file.open(QIODevice::ReadOnly)) return {};
         code += QString::fromUtf8(file.readAll());

@@ -36,10 +36,12 @@ TEST_F(Options, ItemsKeepTheSubmenusFirstAndStartWithTheirMarks)
     for (int i = 2; i < 17; ++i)
         captions.append(items.actions[i]->isSeparator() ? QStringLiteral("-") : items.actions[i]->text());
     EXPECT_EQ(captions, expected);
-    // Items added after these: the Zoom submenu at 20.
+    // Items added after these: the Window submenu at 18, the mixing at 19,
+    // the Zoom submenu at 20.
+    EXPECT_EQ(items[O::Window]->menu()->title(), QStringLiteral("Window"));
     EXPECT_EQ(items[O::Zoom]->menu()->title(), QStringLiteral("Zoom"));
-    EXPECT_EQ(w.options().mnuOpt->actions().size(), 21);
-    for (int i = 0; i < 21; ++i) {
+    EXPECT_EQ(w.options().mnuOpt->actions().size(), int(windowmenus::Options.size()));
+    for (int i = 0; i < int(windowmenus::Options.size()); ++i) {
         EXPECT_EQ(w.options().mnuOpt->actions().at(i), items.actions[i]) << i;
         EXPECT_EQ(items.actions[i]->isChecked(), i == int(O::AutoCalculate) || i == int(O::ViewMagnitudes)) << i;
     }

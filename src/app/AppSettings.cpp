@@ -1,6 +1,7 @@
 #include "app/AppSettings.h"
 
 #include "engine/NumericRules.h"
+#include "engine/SpectrumWindow.h"
 #include "mainwindow/options/SettingsHost.h"
 #include "shell/Themes.h"
 #include "shell/mFFTUTIL.h"
@@ -26,6 +27,12 @@ std::optional<int16_t> integerOf(const QString& text)
     } catch (const numeric::OverflowError&) {
         return std::nullopt;
     }
+}
+
+// A stored window number that names no window is None.
+int windowOf(int index)
+{
+    return index >= 0 && index <= static_cast<int>(SpectrumWindow::Tukey) ? index : 0;
 }
 
 } // namespace
@@ -79,6 +86,8 @@ void AppSettings::ReadRegistry()
     window_.ApplyStoredLut(integerOf(readSetting("LUT")).value_or(0));
     const std::optional<int16_t> zoom = integerOf(readSetting("ZOOM"));
     window_.showZoom(zoom && *zoom >= 0 && *zoom < ZoomChoiceCount ? *zoom : 0);
+    // Stored only once chosen: without the value the window is None.
+    window_.showSpectrumWindow(windowOf(integerOf(readSetting("WINDOW")).value_or(0)));
 }
 
 void AppSettings::SaveRegistry()
@@ -105,6 +114,13 @@ void AppSettings::zoomChosen(int index)
 {
     window_.showZoom(index);
     writeSetting("ZOOM", QString::number(index));
+}
+
+void AppSettings::itmOptWindow_Click(int index)
+{
+    const int window = windowOf(index);
+    window_.showSpectrumWindow(window);
+    writeSetting("WINDOW", QString::number(window));
 }
 
 void AppSettings::itmOpt1_Click(int index)

@@ -1,8 +1,9 @@
 #pragma once
 // The settings kept between runs (program path, window placement, theme,
-// documentation language, spectrum colour scheme, panel zoom), and the
-// Options submenus whose choices are stored: "GUI Colors", "Tutorial" and
-// "Zoom". It reaches the window only through SettingsHost.
+// documentation language, spectrum colour scheme, panel zoom, the window of
+// the forward pass), and the Options submenus whose choices are stored:
+// "GUI Colors", "Tutorial", "Window" and "Zoom". It reaches the window only
+// through SettingsHost.
 
 #include "mainwindow/options/WindowSettings.h"
 #include "shell/AppPaths.h"
@@ -39,6 +40,9 @@ public:
     // "ZOOM". Read at start; absent or out of range it is 1×, and it is
     // written only when chosen.
     void zoomChosen(int index) override;
+    // Window of the forward pass chosen (0 None, 1 Hann, 2 Tukey; any
+    // other number is None): check mark, engines, stored as "WINDOW".
+    void itmOptWindow_Click(int index) override;
 
     int16_t ThemeIndex = 0;
     bool French = false;

@@ -5,6 +5,8 @@
 // what the corresponding clicks would.
 
 #include "engine/shapes/RadialFilter.h"
+#include "engine/SpectrumMixing.h"
+#include "engine/SpectrumWindow.h"
 #include "shell/menus/WindowMenuItems.h"
 
 #include <QString>
@@ -67,4 +69,10 @@ public:
     // outer, set as the FT menu sets them; the caller computes the row.
     virtual void setFilterShape(int sourcePanel, FilterShape shape, int order) = 0;
     virtual void setBandPass(int sourcePanel, float inner, float outer) = 0;
+    // Windowing and mixing of the spectra: the window of both rows' forward
+    // passes, as the Options submenu "Window" chooses it (both rows computed
+    // anew), and both rows mixed with the weights, as the mixing dialog
+    // leaves them.
+    virtual void setSpectrumWindow(SpectrumWindow window) = 0;
+    virtual void mixSpectra(MixWeights weights) = 0;
 };

@@ -79,6 +79,7 @@ bool ScriptInterpreter::ReadScript(const QString& path)
                        keyword[4] <= '3') {
                 host_.SavePanelImage(source - 1 + keyword[4].digitValue(), resolved(line.argument, host_.imageFolder()));
             } else if (const std::optional<Pending> later = pendingOf(keyword)) pending[*later] = true;
+            else if (windowMix_.take(line)) continue;
             // any other keyword is ignored
         }
         finalStage(inversions, pending, title);
@@ -133,6 +134,7 @@ void ScriptInterpreter::finalStage(const std::array<std::array<bool, 4>, 2>& inv
     if (pending[Convolve2]) host_.DoConvolution(4);
     if (pending[Deconvolve1]) host_.DoDeconvolution(1);
     if (pending[Deconvolve2]) host_.DoDeconvolution(4);
+    windowMix_.finish();
     // The computations above write the filters and the operations into the
     // status line; the script's title (what to look at, what to do next)
     // has the last word.
@@ -165,6 +167,7 @@ void ScriptInterpreter::ResetOperations()
             host_.engineOfPanel(source).SetInvert(k, false);
         }
     host_.runOptionsItem(OptionsItem::ViewMagnitudes);
+    windowMix_.reset();
     host_.runOptionsItem(OptionsItem::RecalculateAll);
 }
 

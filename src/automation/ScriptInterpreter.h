@@ -3,6 +3,8 @@
 // performs each command at once or records it as pending, then computes the
 // rows and applies the pending operations in a fixed order.
 
+#include "automation/WindowMixScript.h"
+
 #include <QString>
 
 #include <array>
@@ -47,5 +49,6 @@ private:
     void computeRows(const std::array<std::array<bool, 4>, 2>& inversions);
 
     AutomationHost& host_;
+    WindowMixScript windowMix_{host_};
     bool errorReported_ = false;   // by the run under way
 };

@@ -2,6 +2,8 @@
 
 #include "automation/AutomationHost.h"
 #include "automation/FilterShapeScript.h"
+#include "automation/WindowMixScript.h"
+#include "engine/NumericRules.h"
 #include "engine/clComplexImage.h"
 #include "platform/PictureSurface.h"
 #include "platform/Prompts.h"
@@ -112,6 +114,7 @@ void ScriptRecorder::WriteScript(const QString& path, const QString& title)
     if (!host_.engineOfPanel(1).FileName.empty())
         text += QStringLiteral("TITLE") + Tab + heading + LineEnd + rowBlock(1);
     if (!host_.engineOfPanel(4).FileName.empty()) text += QStringLiteral("BOTTOM") + LineEnd + rowBlock(4);
+    text += WindowMixScript::recorded(host_);
     writeFile(path, text.toLocal8Bit());
 }
 

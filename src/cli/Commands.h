@@ -15,3 +15,5 @@ int runProfile(CommandLine& line);
 int runPattern(CommandLine& line);
 // An HTML page printed to a PDF file (the handout of the Links submenu).
 int runPdf(CommandLine& line);
+// The kept share, RMS error and PSNR of a picture's reconstruction.
+int runMeasure(CommandLine& line);

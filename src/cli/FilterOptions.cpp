@@ -32,6 +32,14 @@ FilterShape shapeNamed(const QString& name)
     throw UsageError(QStringLiteral("--shape is ideal, gauss or butter, not \"%1\"").arg(name));
 }
 
+SpectrumWindow windowNamed(const QString& name)
+{
+    if (name == QLatin1String("none")) return SpectrumWindow::None;
+    if (name == QLatin1String("hann")) return SpectrumWindow::Hann;
+    if (name == QLatin1String("tukey")) return SpectrumWindow::Tukey;
+    throw UsageError(QStringLiteral("--window is none, hann or tukey, not \"%1\"").arg(name));
+}
+
 } // namespace
 
 FilterOptions FilterOptions::read(CommandLine& line)
@@ -57,11 +65,13 @@ FilterOptions FilterOptions::read(CommandLine& line)
         if (f.shape != FilterShape::Butterworth) throw UsageError(QStringLiteral("--order goes with --shape butter"));
         f.order = line.integer("--order", 2, RadialFilter::MinOrder, RadialFilter::MaxOrder);
     }
+    f.window = windowNamed(line.value("--window", QStringLiteral("none")));
     return f;
 }
 
 void FilterOptions::applyTo(clComplexImage& engine) const
 {
+    engine.Window = window;
     engine.SetFilterShape(shape, order);
     switch (kind) {
     case Kind::None: break;

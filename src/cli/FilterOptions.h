@@ -2,8 +2,10 @@
 // The filter options of the commands that compute a row: --lowpass R,
 // --highpass R or --bandpass R1,R2, with --shape ideal|gauss|butter (ideal
 // when absent) and --order N (1 to 8, 2 when absent) for the Butterworth
-// shape. Wrong use raises UsageError.
+// shape, and --window none|hann|tukey, the window of the forward pass.
+// render and measure read them alike. Wrong use raises UsageError.
 
+#include "engine/SpectrumWindow.h"
 #include "engine/shapes/RadialFilter.h"
 
 class CommandLine;
@@ -17,8 +19,9 @@ struct FilterOptions {
     float outer = 0;
     FilterShape shape = FilterShape::Ideal;
     int order = 2;
+    SpectrumWindow window = SpectrumWindow::None;
 
     static FilterOptions read(CommandLine& line);
-    // The row's filter, set before the row is computed.
+    // The row's filter and window, set before the row is computed.
     void applyTo(clComplexImage& engine) const;
 };

@@ -17,7 +17,9 @@ const char* const Usage =
     "  orbisk-cli render IMAGE --out DIR [--view 0-4] [--scale sqrt|linear] [--factor F]\n"
     "                    [--lut 0-6] [--lowpass R | --highpass R | --bandpass R1,R2]\n"
     "                    [--shape ideal|gauss|butter [--order 1-8]] [--invert 0,1,2]\n"
-    "                    [--surface] [--format bmp|png|jpg]\n"
+    "                    [--window none|hann|tukey] [--surface] [--format bmp|png|jpg]\n"
+    "  orbisk-cli measure IMAGE [--lowpass R | --highpass R | --bandpass R1,R2]\n"
+    "                    [--shape ideal|gauss|butter [--order 1-8]] [--window none|hann|tukey]\n"
     "  orbisk-cli script FILE --out DIR\n"
     "  orbisk-cli batch FOLDER [--pattern PATTERN]\n"
     "  orbisk-cli readout IMAGE X Y [--view 0-4] [--panel spectrum|source|reconstruction]\n"
@@ -46,6 +48,7 @@ int runCommand(QStringList arguments)
     if (command == QLatin1String("profile")) return runProfile(line);
     if (command == QLatin1String("pattern")) return runPattern(line);
     if (command == QLatin1String("pdf")) return runPdf(line);
+    if (command == QLatin1String("measure")) return runMeasure(line);
     if (command == QLatin1String("--help") || command == QLatin1String("help")) {
         std::fputs(Usage, stdout);
         return 0;

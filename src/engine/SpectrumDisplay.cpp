@@ -42,6 +42,7 @@ void clComplexImage::DrawArray(bool isSpectrum, int W, int H)
 {
     try {
         if (isSpectrum) drawSpectrum(W, H);
+        else if (ViewDifference) drawDifference(W, H);
         else drawReconstruction(W, H);
     } catch (const std::exception& e) {
         if (callbacks_.errorMessage) callbacks_.errorMessage(std::string("Error in DrawFT: ") + e.what());

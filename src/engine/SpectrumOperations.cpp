@@ -4,36 +4,15 @@
 
 #include "engine/ColourBytes.h"
 #include "engine/FTArray.h"
+#include "engine/PhaseRules.h"
 #include "engine/SpectrumPart.h"
 #include "engine/UniformRandom.h"
 #include "platform/PictureSurface.h"
 
 #include <cmath>
 
-namespace {
-
-// Magnitude as a Single, within the spectrum's limit (it becomes a part);
-// an exact zero counts as 1.
-float magnitudeOrOne(const ComplexValue& c)
-{
-    const float m = saturatedSpectrumPart(std::sqrt(double(c.Re) * c.Re + double(c.Im) * c.Im));
-    return m == 0 ? 1.0f : m;
-}
-
-float lengthOf(float a, float b)
-{
-    return static_cast<float>(std::sqrt(double(b) * b + double(a) * a));
-}
-
-// Magnitude m in the direction of (a, b); a direction of length 0 gives phase 0.
-ComplexValue directed(float a, float b, float m)
-{
-    const float d = lengthOf(a, b);
-    if (d == 0) return {m, 0.0f};
-    return {(a / d) * m, (b / d) * m};
-}
-
-} // namespace
+using phaserules::directed;
+using phaserules::magnitudeOrOne;
 
 bool clComplexImage::hasTransform() const
 {

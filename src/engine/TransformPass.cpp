@@ -32,6 +32,7 @@ void clComplexImage::runFOURN(int direction, int /*flags*/)
     } catch (const std::exception&) {
         // A failing step ends the pass quietly; the panels keep consistent pictures.
     }
+    showQuality();
     if (callbacks_.busyCursor) callbacks_.busyCursor(false);
 }
 
@@ -59,6 +60,7 @@ void clComplexImage::forwardPass()
                 data_[2 * (static_cast<size_t>(x) * N + y) + 2] = 0.0f;
                 anyGrey |= g != 0;
             }
+    prepareForwardSamples();
     // The spectrum is re-dimensioned (all zero) by every forward pass; the
     // samples a transform writes need no clearing first.
     if (Spectrum_.width() != N + 1 || Spectrum_.height() != N + 1) Spectrum_.redim(N + 1, N + 1);
@@ -86,6 +88,7 @@ void clComplexImage::inversePass(float r2)
     const int N = TransformSize;
     // This pass makes the reconstruction anew, all zero when it ends early.
     if (Recon_.extent() != N + 1) Recon_.resize(N + 1);
+    Quality_ = {};
 
     // A spectrum that was never computed, or no sample count to divide by,
     // leaves nothing to transform.
@@ -121,9 +124,11 @@ void clComplexImage::inversePass(float r2)
 
     // The transform delivers the real parts, the reconstruction, with their
     // range for the drawing.
+    measureKeptShare(scaled);
     RealOut out{Recon_.columns(), static_cast<size_t>(Recon_.extent())};
     fournToReal(data_.data(), N, N, -1, clearedColumns_.data(), out);
     Recon_.setRange({out.low, out.high});
+    measureReconstructionError();
     DrawArray(false, N, N);
     if (ReconPanel_) ReconPanel_->tag = "!";
     if (ImagePanel_) ImagePanel_->tag = "!";

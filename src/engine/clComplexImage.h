@@ -12,6 +12,9 @@
 #include "engine/WorkingArray.h"
 #include "engine/shapes/AttenuationTable.h"
 #include "engine/shapes/RadialFilter.h"
+#include "engine/ReconstructionQuality.h"
+#include "engine/SpectrumMixing.h"
+#include "engine/SpectrumWindow.h"
 
 #include <array>
 #include <cstdint>
@@ -202,6 +205,27 @@ public:
     PictureSurface* ftPanel() const { return FTPanel_; }
     PictureSurface* reconPanel() const { return ReconPanel_; }
 
+    // Windowing, mixing and the reconstruction's quality.
+    // The window the forward pass applies to the grey levels (the source
+    // panel keeps showing the picture).
+    SpectrumWindow Window = SpectrumWindow::None;
+    // The reconstruction panel shows the reconstruction minus the source
+    // (round(r) - g), 0 at mid-grey, stretched symmetrically to the largest
+    // difference.
+    bool ViewDifference = false;
+    // The mixes made into this row's spectrum since its last forward pass,
+    // in order (a forward pass forgets them).
+    std::vector<MixWeights> Mixes;
+    // Sets the spectrum to the mix of own (this row's spectrum to mix
+    // from) with other, as SpectrumMixing.h says, redrawn and recomputed.
+    // Returns false, changing nothing, without a transform.
+    bool MixSpectrum(const FTArray& own, const FTArray& other, MixWeights weights);
+    // Where the text of the quality goes after every inverse pass.
+    void SetQualityLabel(MessageLabel* label) { QualityLabel_ = label; }
+    const ReconstructionQuality& quality() const { return Quality_; }
+    // The grey levels of the last forward pass, sample x * N + y.
+    const std::vector<float>& sourceGrey() const { return sourceGrey_; }
+
 private:
     // Level and colour of one spectrum sample as the spectrum panel shows it.
     struct SpectrumLook {
@@ -262,6 +286,15 @@ private:
     bool hasTransform() const;
     void redrawChangedSpectrum();
     template <typename Change> void changeEachCoefficient(Change change);
+    // The forward pass's grey levels (in data_) kept for the measures, the
+    // window applied to them, and the mixes and the quality forgotten.
+    void prepareForwardSamples();
+    // Before the inverse transform overwrites its input: the kept share.
+    void measureKeptShare(const SampleScale& scaled);
+    // After it: the error against the source, the quality complete.
+    void measureReconstructionError();
+    void showQuality();
+    void drawDifference(int width, int height);
 
     std::array<bool, 3> InvertFlags_{};
     bool SqrtScale_ = true;
@@ -308,4 +341,8 @@ private:
     WorkingArray<uint8_t> clearedColumns_;   // columns of samples a filter clears whole
     AttenuationTable attenuation_;          // of the shaped filter, kept until it changes
     WorkingArray<float> sampleWeights_;     // by sample, for a display map that is no shift
+
+    ReconstructionQuality Quality_;
+    std::vector<float> sourceGrey_;
+    MessageLabel* QualityLabel_ = nullptr;
 };

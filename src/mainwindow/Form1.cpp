@@ -1,6 +1,7 @@
 // The main window: its controls at their design positions, the start-up
 // sequence, the layout on resize and the small routines shared with the
 // other subsystems.
+#include "mainwindow/mixing/SpectrumMixer.h"
 #include "mainwindow/Form1.h"
 
 #include "mainwindow/CaptionFrame.h"
@@ -156,7 +157,7 @@ SettingsHost& Form1::settingsHost()
 
 void Form1::bindEngines()
 {
-    for (Row& row : rows_) row.bindEngine(statusLine_->messageField());
+    for (Row& row : rows_) row.bindEngine(statusLine_->messageField(), statusLine_->rowField(row.number));
 }
 
 void Form1::startUp()

@@ -53,6 +53,7 @@ class PresentationMode;
 class UndoHistory;
 class EditMenu;
 class PanelZoom;
+class SpectrumMixer;
 
 class Form1 : public QMainWindow, private FilterToolHost {
     Q_OBJECT
@@ -211,6 +212,15 @@ public:
     void DoConvolution(int target);
     void DoDeconvolution(int target);
 
+    // --- windowing and mixing of the spectra ---
+    // The window of both rows' forward passes, as the Options submenu
+    // "Window" chooses it: its mark, the stored setting, both rows computed
+    // anew.
+    void SetSpectrumWindow(SpectrumWindow window);
+    // "Mix Magnitudes and Phases…": opens the dialog and returns at once.
+    void MixSpectra();
+    SpectrumMixer& mixer() { return *mixer_; }
+
     // --- window subsystems ---
     HistogramBox& histogram() { return *histogram_; }
     ColourTableSelector& selector() { return *selector_; }
@@ -288,6 +298,7 @@ private:
     void buildPanelMenus();
     void chooseFilter(Row& row, SpectrumItem item);
     void invertFromMenu(QAction* item, int panel);
+    void viewDifference(Row& row);
     void selectFilter(Row& row, int kind);
     void loadIntoRow(Row& row, QString path);
     void reloadRow(Row& row);
@@ -322,6 +333,7 @@ private:
     std::unique_ptr<Views> views_;
     std::unique_ptr<UndoHistory> undo_;
     std::unique_ptr<EditMenu> edit_;
+    std::unique_ptr<SpectrumMixer> mixer_;
     HelpMenu* help_ = nullptr;   // a child of the window
     std::unique_ptr<QTemporaryDir> pasteFolder_;
     std::array<Row, 2> rows_{Row(1), Row(2)};

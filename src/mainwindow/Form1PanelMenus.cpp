@@ -119,8 +119,19 @@ void Form1::reconstructionMenuClicked(Row& row, ReconstructionItem item)
     case ReconstructionItem::Histogram: showHistogramOf(reconstruction); break;
     case ReconstructionItem::ShiftHalf: shiftHalfSize(reconstruction); break;
     case ReconstructionItem::ViewSurface: row.engine.draw3DFT(); break;
+    case ReconstructionItem::ViewDifference: viewDifference(row); break;
     default: break;
     }
+}
+
+// "View Difference": the mark toggled, and a reconstruction panel drawn by
+// a pass shows the difference (or the reconstruction again) at once.
+void Form1::viewDifference(Row& row)
+{
+    QAction* item = row.menus.reconstructionItems[ReconstructionItem::ViewDifference];
+    item->setChecked(!item->isChecked());
+    row.engine.ViewDifference = item->isChecked();
+    if (!row.surface(Row::Reconstruction).tag.empty()) row.engine.RedrawFT(0, -1);
 }
 
 // "Invert Image" of any panel menu: the mark toggled, the panel inverted to match.

@@ -5,6 +5,7 @@
 #include "mainwindow/CaptionFrame.h"
 #include "mainwindow/ClickLabel.h"
 #include "mainwindow/keyboard/Keyboard.h"
+#include "mainwindow/mixing/SpectrumMixer.h"
 #include "mainwindow/options/OptionsMenu.h"
 #include "mainwindow/overlay/PresentationMode.h"
 #include "mainwindow/readouts/PointerReadouts.h"
@@ -26,6 +27,7 @@ void Form1::buildSubsystems()
     for (Row& row : rows_) readouts_->attach(row);
     keyboard_ = std::make_unique<Keyboard>(*this);
     presentation_ = std::make_unique<PresentationMode>(*this);
+    mixer_ = std::make_unique<SpectrumMixer>(*this);
     connect(imgDIM, &ClickLabel::released, this, [this](Qt::MouseButton button) {
         if (button == Qt::LeftButton) LightOff();
     });

@@ -116,6 +116,12 @@ public:
         calls << QStringLiteral("BandPass %1 %2 %3").arg(source).arg(inner).arg(outer);
         engineOfPanel(source).SetBandPass(inner, outer);
     }
+    void setSpectrumWindow(SpectrumWindow window) override
+    {
+        calls << QStringLiteral("Window %1").arg(static_cast<int>(window));
+        for (clComplexImage& e : engines) e.Window = window;
+    }
+    void mixSpectra(MixWeights w) override { calls << QStringLiteral("Mix %1 %2").arg(w.magnitude).arg(w.phase); }
 
     // Calls recorded after the reset that every script run starts with.
     QStringList callsAfterReset() const

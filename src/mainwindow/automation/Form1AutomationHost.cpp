@@ -3,6 +3,7 @@
 #include "mainwindow/CaptionFrame.h"
 #include "mainwindow/Form1.h"
 #include "mainwindow/automation/WindowAutomation.h"
+#include "mainwindow/mixing/SpectrumMixer.h"
 #include "platform/FileDialogs.h"
 #include "platform/ShellService.h"
 #include "shell/AppInfo.h"
@@ -95,3 +96,5 @@ void Form1AutomationHost::setBandPass(int sourcePanel, float inner, float outer)
     form_.spectrumMenuClicked(row, SpectrumItem::BandPass);
     form_.selectBandPass(row, inner, outer);
 }
+void Form1AutomationHost::setSpectrumWindow(SpectrumWindow window) { form_.SetSpectrumWindow(window); }
+void Form1AutomationHost::mixSpectra(MixWeights weights) { form_.mixer().mix(weights); }

@@ -44,6 +44,8 @@ public:
 
     void setFilterShape(int sourcePanel, FilterShape shape, int order) override;
     void setBandPass(int sourcePanel, float inner, float outer) override;
+    void setSpectrumWindow(SpectrumWindow window) override;
+    void mixSpectra(MixWeights weights) override;
 
 private:
     Form1& form_;

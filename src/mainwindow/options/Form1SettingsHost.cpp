@@ -25,6 +25,14 @@ void Form1SettingsHost::showTheme(int index, const Theme& theme)
     form_.SetFrameBorders(theme.frameBorders);
 }
 
+void Form1SettingsHost::showSpectrumWindow(int window)
+{
+    const auto chosen = static_cast<SpectrumWindow>(window);
+    form_.options().checkWindow(chosen);
+    form_.cImg1().Window = chosen;
+    form_.cImg2().Window = chosen;
+}
+
 void Form1SettingsHost::checkLanguage(int language)
 {
     form_.options().itmOpt1[1 - language]->setChecked(false);

@@ -19,6 +19,7 @@ public:
     void showStartPage(const QString& file) override;
     void ApplyStoredLut(int k) override;
     void showZoom(int index) override;
+    void showSpectrumWindow(int window) override;
 
 private:
     Form1& form_;

@@ -45,7 +45,11 @@ void OptionsMenu::buildItems()
             itmOpt.actions[i] = form_.zoom().buildMenu(mnuOpt);
             continue;
         }
-        QAction* item = entry.separator() ? mnuOpt->addSeparator() : mnuOpt->addAction(QString::fromLatin1(entry.caption));
+        if (entry.item == OptionsItem::Window) {
+            itmOpt.actions[i] = buildWindowSubmenu();
+            continue;
+        }
+        QAction* item = entry.separator() ? mnuOpt->addSeparator() : mnuOpt->addAction(QString::fromUtf8(entry.caption));
         itmOpt.actions[i] = item;
         item->setVisible(!entry.hidden);
         if (item->isSeparator()) continue;
@@ -59,6 +63,28 @@ void OptionsMenu::buildItems()
             itmOpt_Click(entry.item);
         });
     }
+}
+
+// The windows of the forward pass: one choice, stored by the settings.
+QAction* OptionsMenu::buildWindowSubmenu()
+{
+    QMenu* windows = mnuOpt->addMenu(QString::fromUtf8(windowmenus::Options[int(OptionsItem::Window)].caption));
+    for (std::size_t k = 0; k < itmOptWindow.size(); ++k) {
+        QAction* choice = windows->addAction(QString::fromUtf8(windowmenus::WindowChoices[k]));
+        choice->setCheckable(true);
+        choice->setChecked(k == 0);
+        itmOptWindow[k] = choice;
+        QObject::connect(choice, &QAction::triggered, &form_, [this, choice, k](bool checked) {
+            choice->setChecked(!checked);   // the choice sets the marks
+            form_.SetSpectrumWindow(static_cast<SpectrumWindow>(k));
+        });
+    }
+    return windows->menuAction();
+}
+
+void OptionsMenu::checkWindow(SpectrumWindow window)
+{
+    for (std::size_t k = 0; k < itmOptWindow.size(); ++k) itmOptWindow[k]->setChecked(k == std::size_t(window));
 }
 
 bool OptionsMenu::isChecked(OptionsItem item) const
@@ -86,6 +112,7 @@ void OptionsMenu::itmOpt_Click(OptionsItem item)
     case O::RandomizeMagnitudes: form_.DoRandomizeMagnitudes(); break;
     case O::DiscardPhases: form_.DoDiscardPhases(); break;
     case O::DiscardMagnitudes: form_.DoDiscardMagnitudes(); break;
+    case O::MixSpectra: form_.MixSpectra(); break;
     case O::ViewMagnitudes:
     case O::ViewMagnitudesPhases:
     case O::ViewPhases:
@@ -93,7 +120,12 @@ void OptionsMenu::itmOpt_Click(OptionsItem item)
     case O::ViewImaginaryPart: chooseView(item); break;
     default: break;
     }
-    // Commands may have redrawn the spectra: the low-pass surround goes back on.
+    redrawLowPassSurrounds();
+}
+
+// Commands may have redrawn the spectra: the low-pass surround goes back on.
+void OptionsMenu::redrawLowPassSurrounds()
+{
     if (form_.cImg1().FilterLowPass) {
         form_.mem.tag = "low";
         form_.DrawLowPassOverlay(2, form_.pb2());

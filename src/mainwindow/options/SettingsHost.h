@@ -1,7 +1,8 @@
 #pragma once
 // The window as the settings object sees it: its placement, the check marks
 // of the stored Options submenus, the theme colours, the documentation
-// start page, the spectrum colour scheme and the panels' zoom. Form1SettingsHost is the real
+// start page, the spectrum colour scheme, the panels' zoom and the window of
+// the forward pass. Form1SettingsHost is the real
 // window's side.
 
 #include "shell/Themes.h"
@@ -32,4 +33,7 @@ public:
     // Zoom choice 0..3 (ZoomChoice): its check mark alone in "Zoom", the
     // panels drawn at its size.
     virtual void showZoom(int index) = 0;
+    // Window 0..2 of the forward pass: its check mark alone in "Window" and
+    // the window of both rows' engines (their spectra are not computed here).
+    virtual void showSpectrumWindow(int window) = 0;
 };

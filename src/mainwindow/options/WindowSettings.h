@@ -1,7 +1,7 @@
 #pragma once
 // What the window asks of the settings kept between runs: read them while it
 // loads, store them when it closes, and the Options submenus whose choices
-// are stored ("GUI Colors", "Tutorial" and "Zoom"). The program's entry
+// are stored ("GUI Colors", "Tutorial", "Window" and "Zoom"). The program's entry
 // gives the window its settings object (AppSettings).
 
 class WindowSettings {
@@ -20,4 +20,7 @@ public:
     virtual void itmOpt1_Click(int index) = 0;
     // Panel size chosen from "Zoom" (the index of ZoomChoice).
     virtual void zoomChosen(int index) = 0;
+    // Window of the forward pass chosen from "Window" (0 None, 1 Hann,
+    // 2 Tukey): check mark, both rows' engines, stored.
+    virtual void itmOptWindow_Click(int index) = 0;
 };

@@ -43,9 +43,10 @@ void Row::placePanels(int side)
     }
 }
 
-void Row::bindEngine(MessageLabel* messages)
+void Row::bindEngine(MessageLabel* messages, MessageLabel* quality)
 {
     engine.SetMessageLabel(messages);
+    engine.SetQualityLabel(quality);
     engine.SetCanvas(&surfaces[Source], &surfaces[Spectrum], &surfaces[Reconstruction], number);
     engine.SetDimensionFFT(256);
 }

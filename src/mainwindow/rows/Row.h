@@ -46,8 +46,9 @@ public:
     void buildPanels(QWidget* page, const QFont& captionFont);
     // The frames and panels laid out for panels of side window pixels (256 at 1×).
     void placePanels(int side);
-    // The engine drawn on the row's panels, writing to the status field.
-    void bindEngine(MessageLabel* messages);
+    // The engine drawn on the row's panels, writing its messages to the
+    // status field and the reconstruction's quality to the row's own.
+    void bindEngine(MessageLabel* messages, MessageLabel* quality);
     // The spectrum panel's mouse goes to the installed tool.
     void connectSpectrumTool();
     void installSpectrumTool(std::unique_ptr<PanelTool> tool);

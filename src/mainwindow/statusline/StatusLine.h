@@ -1,7 +1,9 @@
 #pragma once
 // The status line stb along the window's bottom edge: three fields lbSTB,
 // the pointer's position and value in the first two, messages in the third,
-// which is also the engines' message field.
+// which is also the engines' message field. Right above it, shown and hidden
+// with it, the rows' line: a field for each row, where its engine tells how
+// good the reconstruction is.
 
 #include "mainwindow/statusline/StatusField.h"
 #include "mainwindow/statusline/StatusText.h"
@@ -20,6 +22,8 @@ public:
 
     QWidget* stb = nullptr;
     std::array<StatusText*, 3> lbSTB{};
+    QWidget* rowLine = nullptr;
+    std::array<StatusText*, 2> lbROW{};
 
     void SetStatusText(int field, const QString& text);
     // "[x,y] text" in the second field.
@@ -29,7 +33,10 @@ public:
     // Along the bottom of a client area of the given size, the message field to its right end.
     void layout(int clientWidth, int clientHeight);
     StatusField* messageField() { return &messageField_; }
+    // The field of row 1 or 2, its texts after "Row n: ".
+    StatusField* rowField(int row) { return &rowFields_.at(row - 1); }
 
 private:
     StatusField messageField_;
+    std::array<StatusField, 2> rowFields_;
 };

@@ -17,7 +17,7 @@ enum class SpectrumItem {
     LinearScale = 14, SqrtScale, ExportData = 17, BandPass = 19, FilterShape = 22
 };
 enum class ReconstructionItem {
-    InverseTransform, Copy = 2, Save, Print, Invert = 6, Histogram, ShiftHalf = 9, ViewSurface
+    InverseTransform, Copy = 2, Save, Print, Invert = 6, Histogram, ShiftHalf = 9, ViewSurface, ViewDifference
 };
 enum class DrawingItem { Freehand, Lattice, NoneShift, GridPattern };
 // The FT menu's Filter Shape submenu: the shape of the low-pass, high-pass
@@ -77,11 +77,11 @@ inline constexpr std::array<MenuEntry<SpectrumItem>, 23> Spectrum{{
     separatorAt<S>(21), {S::FilterShape, "Filter Shape"},
 }};
 
-inline constexpr std::array<MenuEntry<ReconstructionItem>, 11> Reconstruction{{
+inline constexpr std::array<MenuEntry<ReconstructionItem>, 12> Reconstruction{{
     {R::InverseTransform, "Inverse FT"}, separatorAt<R>(1), {R::Copy, "Copy Image"}, {R::Save, "Save Image"},
     {R::Print, "Print Image", Mark::None, true}, separatorAt<R>(5), {R::Invert, "Invert Image", Mark::Off},
     {R::Histogram, "Histogram"}, separatorAt<R>(8), {R::ShiftHalf, "Shift [1/2,1/2]"},
-    {R::ViewSurface, "View FT Surface"},
+    {R::ViewSurface, "View FT Surface"}, {R::ViewDifference, "View Difference", Mark::Off},
 }};
 
 inline constexpr std::array<MenuEntry<DrawingItem>, 4> Drawing{{

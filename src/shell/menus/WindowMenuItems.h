@@ -14,12 +14,12 @@ enum class ScriptsItem { Load, Save, Edit };
 // The Edit menu, after File: undo and redo of the rows' changes.
 enum class EditItem { Undo, Redo };
 
-// Items 0 and 1 are the GUI Colors and Tutorial submenus, item 20 the Zoom
-// submenu.
+// Items 0 and 1 are the GUI Colors and Tutorial submenus, 18 the Window
+// submenu, 20 the Zoom submenu.
 enum class OptionsItem {
     Colours, Tutorial, RecalculateAll = 3, AutoCalculate, SwapPhases = 6, RandomizePhases, RandomizeMagnitudes,
     DiscardPhases, DiscardMagnitudes, ViewMagnitudes = 12, ViewMagnitudesPhases, ViewPhases, ViewRealPart,
-    ViewImaginaryPart, Zoom = 20
+    ViewImaginaryPart, Window = 18, MixSpectra, Zoom
 };
 
 // The choices of the Zoom submenu, in its order; the index is the stored value.
@@ -40,7 +40,6 @@ inline constexpr std::array<MenuEntry<ScriptsItem>, 3> Scripts{{
     {ScriptsItem::Load, "Load Script"}, {ScriptsItem::Save, "Save as Script"}, {ScriptsItem::Edit, "Edit Script"},
 }};
 
-// Places 18 and 19 are held, hidden, for the windowing and mixing choices.
 inline constexpr std::array<MenuEntry<OptionsItem>, 21> Options{{
     {O::Colours, "GUI Colors"}, {O::Tutorial, "Tutorial"}, separatorAt<O>(2),
     {O::RecalculateAll, "Recalculate All [Enter-key]"}, {O::AutoCalculate, "Auto-Calculate", Mark::On},
@@ -49,9 +48,8 @@ inline constexpr std::array<MenuEntry<OptionsItem>, 21> Options{{
     {O::DiscardMagnitudes, "5 - Discard Magnitudes"}, separatorAt<O>(11),
     {O::ViewMagnitudes, "View FT Magnitudes", Mark::On}, {O::ViewMagnitudesPhases, "View FT Mag. + Phases", Mark::Off},
     {O::ViewPhases, "View FT Phases", Mark::Off}, {O::ViewRealPart, "View FT Real Part", Mark::Off},
-    {O::ViewImaginaryPart, "View FT Imag Part", Mark::Off}, separatorAt<O>(17),
-    {static_cast<O>(18), nullptr, Mark::None, true}, {static_cast<O>(19), nullptr, Mark::None, true},
-    {O::Zoom, "Zoom"},
+    {O::ViewImaginaryPart, "View FT Imag Part", Mark::Off}, separatorAt<O>(17), {O::Window, "Window"},
+    {O::MixSpectra, "Mix Magnitudes and Phases\u2026"}, {O::Zoom, "Zoom"},
 }};
 
 // The plain captions; while there is something to undo or redo, the item
@@ -59,6 +57,9 @@ inline constexpr std::array<MenuEntry<OptionsItem>, 21> Options{{
 inline constexpr std::array<MenuEntry<EditItem>, 2> Edit{{
     {EditItem::Undo, "Undo"}, {EditItem::Redo, "Redo"},
 }};
+
+// The choices of the "Window" submenu, in the order of SpectrumWindow.
+inline constexpr std::array<const char*, 3> WindowChoices{{"None", "Hann", "Tukey (\u03b1 = 0.5)"}};
 
 static_assert(inItemOrder(File) && inItemOrder(Scripts) && inItemOrder(Options) && inItemOrder(Edit));
 

@@ -1,0 +1,91 @@
+// The forward pass's window and the inverse pass's measures: what the engine
+// keeps of the source's grey levels, the window applied to them, the kept
+// share, the error against the source and the difference picture.
+#include "engine/clComplexImage.h"
+
+#include "engine/ColourBytes.h"
+#include "engine/NumericRules.h"
+#include "platform/MessageLabel.h"
+#include "platform/PictureSurface.h"
+
+#include <cmath>
+#include <stdexcept>
+
+void clComplexImage::prepareForwardSamples()
+{
+    const int N = TransformSize;
+    const size_t count = static_cast<size_t>(N) * N;
+    sourceGrey_.resize(count);
+    for (size_t m = 0; m < count; ++m) sourceGrey_[m] = data_[2 * m + 1];
+    Mixes.clear();
+    Quality_ = {};
+    if (Window == SpectrumWindow::None) return;
+    double w[TransformSize];
+    for (int k = 0; k < N; ++k) w[k] = windowWeight(Window, k, N);
+    for (int x = 0; x < N; ++x)
+        for (int y = 0; y < N; ++y) {
+            const size_t m = static_cast<size_t>(x) * N + y;
+            data_[2 * m + 1] = static_cast<float>(sourceGrey_[m] * w[x] * w[y]);
+        }
+}
+
+void clComplexImage::measureKeptShare(const SampleScale& scaled)
+{
+    const int N = TransformSize;
+    // The scale is the exact reciprocal of a power of two: the division of
+    // the spectrum by the sample count, as the pass made it.
+    const float scale = scaled.powerOfTwo ? scaled.reciprocal : static_cast<float>(1.0 / scaled.count);
+    KeptSum sum;
+    for (int x = 0; x < N; ++x) {
+        const float* column = reinterpret_cast<const float*>(Spectrum_.column(x));
+        const bool cleared = x < static_cast<int>(clearedColumns_.size()) && clearedColumns_[x];
+        sum.add(column, scale, cleared ? nullptr : data_.data() + 2 * static_cast<size_t>(x) * N + 1, N);
+    }
+    Quality_.kept = sum.share();
+}
+
+void clComplexImage::measureReconstructionError()
+{
+    const int N = TransformSize;
+    if (sourceGrey_.size() != static_cast<size_t>(N) * N || Recon_.extent() < N) return;
+    double sum = 0;
+    for (int x = 0; x < N; ++x)
+        sum += squaredErrorSum(Recon_.columns() + static_cast<size_t>(x) * Recon_.extent(),
+                               sourceGrey_.data() + static_cast<size_t>(x) * N, N);
+    Quality_.rmsError = std::sqrt(sum / (double(N) * N));
+    Quality_.psnr = psnrOf(Quality_.rmsError);
+    Quality_.measured = true;
+}
+
+void clComplexImage::showQuality()
+{
+    if (!QualityLabel_) return;
+    QualityLabel_->setText(qualityText(Quality_, Window));
+    QualityLabel_->refresh();
+}
+
+// round(r) - g at each pixel, 0 at mid-grey (level 127.5 rounds to 128),
+// the largest difference either way at 0 or 255.
+void clComplexImage::drawDifference(int W, int H)
+{
+    const int N = TransformSize;
+    if (Recon_.extent() < W || Recon_.extent() < H || W > N || H > N) throw std::out_of_range("Subscript out of range");
+    const bool known = sourceGrey_.size() == static_cast<size_t>(N) * N;
+    const auto difference = [&](int x, int y) {
+        const double r = numeric::roundEven(Recon_.columns()[static_cast<size_t>(x) * Recon_.extent() + y]);
+        return known ? r - sourceGrey_[static_cast<size_t>(x) * N + y] : r;
+    };
+    double largest = 0;
+    for (int x = 0; x < W; ++x)
+        for (int y = 0; y < H; ++y) largest = MaxOf(largest, std::fabs(difference(x, y)));
+    if (!std::isfinite(largest)) throw numeric::OverflowError();
+    drawBuffer_.resize(static_cast<size_t>(W) * H);
+    for (int x = 0; x < W; ++x)
+        for (int y = 0; y < H; ++y) {
+            const double level = largest == 0 ? 128 : numeric::roundEven(127.5 + 127.5 * difference(x, y) / largest);
+            const uint32_t grey = static_cast<uint32_t>(InvertFlags_[2] ? 255 - level : level);
+            drawBuffer_[static_cast<size_t>(y) * W + x] = grey * 0x010101u;
+        }
+    showDrawing(ReconPanel_, false);
+    if (ReconPanel_) ReconPanel_->tag = "!";
+}

@@ -1,0 +1,51 @@
+#pragma once
+// How good a reconstruction is, measured after every inverse pass:
+// - kept: the share of the spectrum's coefficients that the filter lets
+//   through, each weighted by its attenuation a = |G| / |F| (at most 1),
+//   where F is the coefficient before the filter and G the one that goes
+//   into the inverse transform (a filter keeps the phase, so a is real:
+//   Re(G conj F) / |F|^2); an ideal filter or a mask gives a = 0 or 1,
+//   so the share is the count of coefficients kept over all of them, and a
+//   smooth filter counts each by its attenuation. Coefficients that are
+//   exactly zero before the filter carry nothing and are left out.
+// - rmsError: the root mean square of round(r) - g over all samples, with r
+//   the reconstruction's value and g the source's grey level (0 .. 255, as
+//   the source panel shows it, before any window); round is to the nearest
+//   whole grey level, so a reconstruction that gives the source back is an
+//   error of exactly 0.
+// - psnr: 10 log10(255^2 / rmsError^2) dB, infinite (shown as "∞") for an
+//   error of 0.
+
+#include "engine/SpectrumWindow.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+struct ReconstructionQuality {
+    bool measured = false;   // false until an inverse pass has transformed
+    double kept = 0;         // 0 .. 1
+    double rmsError = 0;
+    double psnr = 0;         // +infinity for an exact reconstruction
+};
+
+// The kept share summed column by column: n coefficients before the filter
+// (as the spectrum holds them; scale is the inverse pass's division by the
+// sample count) and after it, interleaved real and imaginary parts; after
+// may be null for coefficients all cleared. A filter's attenuation is real
+// (it keeps the phase): a = Re(G conj F) / |F|^2, limited to 0 .. 1.
+struct KeptSum {
+    double weights = 0;
+    int64_t counted = 0;
+    void add(const float* before, float scale, const float* after, int n);
+    double share() const { return counted == 0 ? 1.0 : weights / double(counted); }
+};
+
+// Sum of (round(r) - g)^2 over n samples (at most a column of them: the
+// terms are summed in Single).
+double squaredErrorSum(const float* reconstruction, const float* grey, size_t n);
+double psnrOf(double rmsError);
+
+// "kept 3.1 %, RMS error 4.21, PSNR 35.6 dB", and ", Hann window" (or
+// Tukey) while a window is on; empty for a quality not measured.
+std::string qualityText(const ReconstructionQuality& quality, SpectrumWindow window);

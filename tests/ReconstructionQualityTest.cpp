@@ -1,0 +1,140 @@
+// The reconstruction's measures: kept share, RMS error and PSNR on known
+// cases, their text, and the difference picture.
+#include "engine/ReconstructionQuality.h"
+#include "support/TestRow.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+namespace {
+
+int photoLike(int x, int y)
+{
+    return (x * x / 7 + y * 5 + (x ^ y)) % 256;
+}
+
+TEST(ReconstructionQuality, IdentityKeepsEverythingWithoutError)
+{
+    TestRow row;
+    row.paint(photoLike);
+    row.engine.CalculateAll();
+    const ReconstructionQuality& q = row.engine.quality();
+    ASSERT_TRUE(q.measured);
+    EXPECT_EQ(q.kept, 1.0);
+    EXPECT_EQ(q.rmsError, 0.0);
+    EXPECT_TRUE(std::isinf(q.psnr));
+    EXPECT_EQ(qualityText(q, SpectrumWindow::None), "kept 100 %, RMS error 0.00, PSNR \u221e");
+}
+
+TEST(ReconstructionQuality, LowPassKeepsTheCoefficientsInsideItsCircle)
+{
+    const struct {
+        float radius;
+    } cases[] = {{0}, {5}, {20}, {60}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.radius);
+        TestRow row;
+        row.paint(photoLike);
+        row.engine.SetFilterFT(2);
+        row.engine.SetFilterRad(c.radius);
+        row.engine.CalculateAll();
+        // The positions strictly inside the circle about the centre, over all
+        // of them (the picture has no zero coefficient).
+        int inside = 0;
+        for (int x = 0; x < 256; ++x)
+            for (int y = 0; y < 256; ++y) {
+                const double dx = x - double(row.engine.FilterCentreX), dy = y - double(row.engine.FilterCentreY);
+                inside += static_cast<float>(dx * dx + dy * dy) < c.radius * c.radius;
+            }
+        const ReconstructionQuality& q = row.engine.quality();
+        EXPECT_DOUBLE_EQ(q.kept, inside / 65536.0);
+        // The error against the source, recomputed from the reconstruction.
+        double sum = 0;
+        for (int x = 0; x < 256; ++x)
+            for (int y = 0; y < 256; ++y) {
+                const double e = std::nearbyint(row.engine.recon()(x, y).Re) - photoLike(x, y);
+                sum += e * e;
+            }
+        const double rms = std::sqrt(sum / 65536);
+        EXPECT_NEAR(q.rmsError, rms, 1e-6 * (1 + rms));
+        EXPECT_NEAR(q.psnr, 20 * std::log10(255 / rms), 1e-6);
+    }
+}
+
+TEST(ReconstructionQuality, AttenuationsCountByTheirWeight)
+{
+    // A smooth filter's coefficients count by a = G / F.
+    std::vector<float> before, after;
+    const float scale = 1.0f / 65536;
+    const float weights[] = {1.0f, 0.5f, 0.25f, 0.0f, 0.75f};
+    for (float a : weights) {
+        before.insert(before.end(), {300.0f, -400.0f});
+        after.insert(after.end(), {300.0f * scale * a, -400.0f * scale * a});
+    }
+    before.insert(before.end(), {0.0f, 0.0f});   // a zero coefficient is left out
+    after.insert(after.end(), {0.0f, 0.0f});
+    KeptSum sum;
+    sum.add(before.data(), scale, after.data(), 6);
+    EXPECT_EQ(sum.counted, 5);
+    EXPECT_NEAR(sum.share(), 2.5 / 5, 1e-7);
+    KeptSum cleared;
+    cleared.add(before.data(), scale, nullptr, 6);
+    EXPECT_EQ(cleared.share(), 0.0);
+}
+
+TEST(ReconstructionQuality, TextsShowTheNumbersAndTheWindow)
+{
+    const ReconstructionQuality q{true, 0.03125, 4.2071, 35.6513};
+    EXPECT_EQ(qualityText(q, SpectrumWindow::None), "kept 3.1 %, RMS error 4.21, PSNR 35.7 dB");
+    EXPECT_EQ(qualityText(q, SpectrumWindow::Hann), "kept 3.1 %, RMS error 4.21, PSNR 35.7 dB, Hann window");
+    EXPECT_EQ(qualityText(q, SpectrumWindow::Tukey), "kept 3.1 %, RMS error 4.21, PSNR 35.7 dB, Tukey window");
+    EXPECT_EQ(qualityText({}, SpectrumWindow::Hann), "");
+    EXPECT_NEAR(psnrOf(255), 0, 1e-12);
+    EXPECT_NEAR(psnrOf(2.55), 40, 1e-12);
+}
+
+TEST(ReconstructionQuality, BlackSourceHasNoMeasure)
+{
+    TestRow row;
+    row.paint(photoLike);
+    row.engine.CalculateAll();
+    row.paint([](int, int) { return 0; });
+    row.engine.runFOURN(1, 0);
+    EXPECT_FALSE(row.engine.quality().measured);
+}
+
+TEST(ReconstructionQuality, DifferenceIsMidGreyAtZeroAndStretchedSymmetrically)
+{
+    TestRow row;
+    row.paint(photoLike);
+    row.engine.ViewDifference = true;
+    row.engine.CalculateAll();
+    for (const auto& [x, y] : {std::pair{0, 0}, {100, 37}, {255, 255}})
+        EXPECT_EQ(TestRow::pixelOf(row.reconstruction, x, y), 0x808080u) << "identity: no difference";
+
+    row.engine.SetFilterFT(2);
+    row.engine.SetFilterRad(10);
+    row.engine.runFOURN(0, 0);
+    double largest = 0;
+    for (int x = 0; x < 256; ++x)
+        for (int y = 0; y < 256; ++y)
+            largest = std::max(largest, std::fabs(std::nearbyint(double(row.engine.recon()(x, y).Re)) - photoLike(x, y)));
+    int lowest = 255, highest = 0;
+    for (const auto& [x, y] : {std::pair{3, 4}, {60, 200}, {128, 9}}) {
+        const double d = std::nearbyint(row.engine.recon()(x, y).Re) - photoLike(x, y);
+        const uint32_t level = static_cast<uint32_t>(std::nearbyint(127.5 + 127.5 * d / largest));
+        EXPECT_EQ(TestRow::pixelOf(row.reconstruction, x, y), level * 0x010101u) << x << "," << y;
+    }
+    for (int x = 0; x < 256; ++x)
+        for (int y = 0; y < 256; ++y) {
+            const int level = static_cast<int>(TestRow::pixelOf(row.reconstruction, x, y) & 0xFF);
+            lowest = std::min(lowest, level);
+            highest = std::max(highest, level);
+        }
+    EXPECT_TRUE(lowest == 0 || highest == 255) << "the largest difference reaches black or white";
+    EXPECT_EQ(row.reconstruction.tag, "!");
+}
+
+} // namespace
