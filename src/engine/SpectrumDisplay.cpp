@@ -52,16 +52,31 @@ void clComplexImage::DrawArray(bool isSpectrum, int W, int H)
 void clComplexImage::drawSpectrum(int W, int H)
 {
     if (Spectrum_.width() < W || Spectrum_.height() < H) throw std::out_of_range("Subscript out of range");
-    DisplayMap_.redim(W + 1, H + 1);
+    // The map is made anew unless it already holds what this drawing writes.
+    const bool mapDrawn = displayMapIsDrawnFor(W, H);
+    if (!mapDrawn) {
+        DisplayMap_.redim(W + 1, H + 1);
+        displayMapDrawnSize_ = 0;
+    }
     displayMapIsShift_ = false;
     if (SqrtFactor_ == 0) SqrtFactor_ = 1.0f;
     drawBuffer_.resize(static_cast<size_t>(W) * H);   // every pixel is written below
 
     const float vMax = displayedValues(W, H);
-    if (vMax == 0) return;
-    spectrumLooks(W, H, vMax, nullptr, drawBuffer_.data());
+    if (vMax == 0) {
+        if (mapDrawn) DisplayMap_.reset();
+        displayMapDrawnSize_ = 0;
+        return;
+    }
+    spectrumLooks(W, H, vMax, nullptr, drawBuffer_.data(), !mapDrawn);
+    if (W == H) displayMapDrawnSize_ = W;
     displayMapIsShift_ = W == TransformSize && H == TransformSize;
     showDrawing(FTPanel_, false);
+}
+
+bool clComplexImage::displayMapIsDrawnFor(int W, int H) const
+{
+    return W == H && W > 0 && displayMapDrawnSize_ == W && DisplayMap_.width() == W + 1 && DisplayMap_.height() == H + 1;
 }
 
 void clComplexImage::drawReconstruction(int W, int H)

@@ -6,6 +6,7 @@
 #include "engine/Angles.h"
 #include "engine/ColourBytes.h"
 #include "engine/HSBToRGB.h"
+#include "engine/MagnitudeLevels.h"
 #include "engine/NumericRules.h"
 #include "engine/fft/kernels/KernelPaths.h"
 
@@ -23,17 +24,20 @@ int phaseHue(float ph)
 
 float clComplexImage::displayedValues(int W, int H)
 {
-    const spectrumkernels::Kernels& kernels = kernelpaths::fastestKernels().spectrum;
+    // The magnitudes' levels are computed from the samples themselves (see
+    // MagnitudeLevels.h); their largest shown value is that of the largest
+    // squared magnitude.
+    if (FTView == 0 || FTView == 1) {
+        double largest = 0;
+        for (int x = 0; x < W; ++x) largest = magnitudelevels::largestSquare(Spectrum_.column(x), H, largest);
+        const float m = magnitudelevels::magnitudeOf(largest);
+        return SqrtScale_ ? static_cast<float>(std::sqrt(double(m))) : m;
+    }
     values_.resize(static_cast<size_t>(W) * H);
     float vMax = 0;
     for (int x = 0; x < W; ++x) {
         const ComplexValue* column = Spectrum_.column(x);
         float* values = values_.data() + static_cast<size_t>(x) * H;
-        // The magnitudes are kept for the level pass.
-        if (FTView == 0 || FTView == 1) {
-            vMax = kernels.magnitudes(&column[0].Re, H, SqrtScale_, vMax, values);
-            continue;
-        }
         for (int y = 0; y < H; ++y) {
             values[y] = levelValue(column[y]);
             vMax = MaxOf(vMax, SqrtScale_ ? static_cast<float>(std::sqrt(double(values[y]))) : values[y]);
@@ -66,7 +70,7 @@ int32_t clComplexImage::lookPixel(int32_t idx, const ComplexValue& a, float ph) 
     }
 }
 
-void clComplexImage::spectrumLooks(int W, int H, float vMax, int16_t* levels, uint32_t* pixels)
+void clComplexImage::spectrumLooks(int W, int H, float vMax, int16_t* levels, uint32_t* pixels, bool writeMap)
 {
     if (static_cast<int>(shownRows_.size()) != H) {
         shownRows_.resize(static_cast<size_t>(H));
@@ -83,33 +87,52 @@ void clComplexImage::spectrumLooks(int W, int H, float vMax, int16_t* levels, ui
     for (int x0 = 0; x0 < W; x0 += kBlock) {
         const int n = MinOf(kBlock, W - x0);
         int shownColumns[kBlock];
+        // Columns whose pixels are the current table's entries of their
+        // levels are looked up as they are written.
+        bool tableColumns[kBlock];
+        bool byTable = true;
         for (int k = 0; k < n; ++k) {
             shownColumns[k] = displayPosition(x0 + k, W);
-            columnLooks(x0 + k, shownColumns[k], H, vMax, blockLevels_.data() + k * stride,
-                        blockPixels_.data() + k * stride);
+            tableColumns[k] = columnLooks(x0 + k, shownColumns[k], H, vMax, writeMap, blockLevels_.data() + k * stride,
+                                          blockPixels_.data() + k * stride);
+            byTable &= tableColumns[k];
         }
+        const int32_t* blockLevels = blockLevels_.data();
+        for (int k = 0; k < n && !byTable; ++k)
+            if (tableColumns[k])
+                for (int y = 0; y < H; ++y)
+                    blockPixels_[k * stride + y] = static_cast<uint32_t>(LutCurrent_[static_cast<size_t>(blockLevels[k * stride + y])]);
         for (int y = 0; y < H; ++y) {
             const size_t row = static_cast<size_t>(shownRows_[static_cast<size_t>(y)]) * W;
-            for (int k = 0; k < n; ++k) pixels[row + shownColumns[k]] = blockPixels_[k * stride + y];
+            if (byTable)
+                for (int k = 0; k < n; ++k)
+                    pixels[row + shownColumns[k]] = static_cast<uint32_t>(LutCurrent_[static_cast<size_t>(blockLevels[k * stride + y])]);
+            else
+                for (int k = 0; k < n; ++k) pixels[row + shownColumns[k]] = blockPixels_[k * stride + y];
             if (levels)
                 for (int k = 0; k < n; ++k)
-                    levels[row + shownColumns[k]] = static_cast<int16_t>(blockLevels_[k * stride + y]);
+                    levels[row + shownColumns[k]] = static_cast<int16_t>(blockLevels[k * stride + y]);
         }
     }
 }
 
-void clComplexImage::columnLooks(int x, int xd, int H, float vMax, int32_t* idx, uint32_t* pixel)
+bool clComplexImage::columnLooks(int x, int xd, int H, float vMax, bool writeMap, int32_t* idx, uint32_t* pixel)
 {
     const ComplexValue* column = Spectrum_.column(x);
-    const float* values = values_.data() + static_cast<size_t>(x) * H;
+    const bool magnitudes = FTView == 0 || FTView == 1;
+    const float* values = magnitudes ? nullptr : values_.data() + static_cast<size_t>(x) * H;
     const int* shown = shownRows_.data();
-    MapEntry* map = &DisplayMap_(xd, 0);
-    for (int y = 0; y < H; ++y) map[shown[y]] = MapEntry{static_cast<int16_t>(x), static_cast<int16_t>(y)};
+    if (writeMap) {
+        MapEntry* map = &DisplayMap_(xd, 0);
+        for (int y = 0; y < H; ++y) map[shown[y]] = MapEntry{static_cast<int16_t>(x), static_cast<int16_t>(y)};
+    }
 
     const bool invert = InvertFlags_[1];
     const bool squareRoot = SqrtScale_ && FTView != 2;
     const spectrumkernels::LevelScale scale{vMax, squareRoot ? SqrtFactor_ : LinearFactor_, squareRoot, invert};
-    if (!kernelpaths::fastestKernels().spectrum.levels(values, H, scale, idx)) {
+    const bool inRange = magnitudes ? magnitudelevels::levels(column, H, scale, idx)
+                                    : kernelpaths::fastestKernels().spectrum.levels(values, H, scale, idx);
+    if (!inRange) {
         // A negative level (which no view gives with positive factors) takes
         // the sample-by-sample rule, with its overflow.
         for (int y = 0; y < H; ++y) {
@@ -117,14 +140,12 @@ void clComplexImage::columnLooks(int x, int xd, int H, float vMax, int32_t* idx,
             idx[y] = look.idx;
             pixel[y] = static_cast<uint32_t>(look.pixel);
         }
-        return;
+        return false;
     }
     // Levels 0..255 index every table within its bounds.
     const auto signedIndex = [&](float part, int32_t level) { return static_cast<size_t>(part < 0 ? 255 - level : 255 + level); };
     switch (FTView) {
-    case 0:
-        for (int y = 0; y < H; ++y) pixel[y] = static_cast<uint32_t>(LutCurrent_[static_cast<size_t>(idx[y])]);
-        break;
+    case 0: return true;   // the caller looks the pixels up in LutCurrent_
     case 3:
         for (int y = 0; y < H; ++y) pixel[y] = static_cast<uint32_t>(LutReal_[signedIndex(column[y].Re, idx[y])]);
         break;
@@ -138,4 +159,5 @@ void clComplexImage::columnLooks(int x, int xd, int H, float vMax, int32_t* idx,
         }
         break;
     }
+    return false;
 }

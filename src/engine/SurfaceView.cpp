@@ -24,9 +24,14 @@ bool clComplexImage::reliefSamples(ReliefSamples& samples)
     const float vMax = displayedValues(W, H);
     if (vMax == 0) return false;
 
-    DisplayMap_.redim(MaxOf(DisplayMap_.width(), W + 1), MaxOf(DisplayMap_.height(), H + 1));
+    const bool mapDrawn = displayMapIsDrawnFor(W, H);
+    if (!mapDrawn) {
+        DisplayMap_.redim(MaxOf(DisplayMap_.width(), W + 1), MaxOf(DisplayMap_.height(), H + 1));
+        displayMapDrawnSize_ = 0;
+    }
     displayMapIsShift_ = false;
-    spectrumLooks(W, H, vMax, samples.level.data(), samples.pixel.data());
+    spectrumLooks(W, H, vMax, samples.level.data(), samples.pixel.data(), !mapDrawn);
+    if (W == H && DisplayMap_.width() == W + 1 && DisplayMap_.height() == H + 1) displayMapDrawnSize_ = W;
     displayMapIsShift_ = W == TransformSize && H == TransformSize;
     return true;
 }

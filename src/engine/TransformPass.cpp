@@ -6,9 +6,11 @@
 #include "engine/fft/Fourn.h"
 #include "engine/fft/FournToReal.h"
 #include "engine/NumericRules.h"
+#include "engine/SourceSamples.h"
 #include "engine/fft/kernels/KernelPaths.h"
 #include "platform/PictureSurface.h"
 
+#include <cstring>
 #include <exception>
 
 void clComplexImage::runFOURN(int direction, int /*flags*/)
@@ -41,25 +43,19 @@ void clComplexImage::forwardPass()
     const int N = TransformSize;
     const int32_t sizes[3] = {0, N, N};
     const size_t byteCount = static_cast<size_t>(N) * N * 4;
-    pixels_.resize(static_cast<size_t>(N) * N);
-    const size_t delivered = ImagePanel_ ? ImagePanel_->readPixels(pixels_.data(), byteCount) : 0;
-    if (delivered < byteCount) {
-        std::fill(pixels_.begin() + delivered / 4, pixels_.end(), 0u);
-        if (callbacks_.colourDepthMessage) callbacks_.colourDepthMessage();
+    // A source panel of the transform's size is read in place; any other
+    // through a copy of its pixels, zero beyond those it has.
+    const uint32_t* source = ImagePanel_ ? ImagePanel_->pixelsToRead(N, N) : nullptr;
+    if (!source) {
+        pixels_.resize(static_cast<size_t>(N) * N);
+        const size_t delivered = ImagePanel_ ? ImagePanel_->readPixels(pixels_.data(), byteCount) : 0;
+        if (delivered < byteCount) {
+            std::fill(pixels_.begin() + delivered / 4, pixels_.end(), 0u);
+            if (callbacks_.colourDepthMessage) callbacks_.colourDepthMessage();
+        }
+        source = pixels_.data();
     }
-
-    // Sample m = x * N + y holds the pixel at column x, row y: eight
-    // columns at a time, so that the rows are read in runs and the columns
-    // written in whole cache lines.
-    bool anyGrey = false;
-    for (int x0 = 0; x0 < N; x0 += 8)
-        for (int y = 0; y < N; ++y)
-            for (int x = x0; x < x0 + 8 && x < N; ++x) {
-                const uint32_t g = pixels_[static_cast<size_t>(y) * N + x] & 0xFF;
-                data_[2 * (static_cast<size_t>(x) * N + y) + 1] = static_cast<float>(g);
-                data_[2 * (static_cast<size_t>(x) * N + y) + 2] = 0.0f;
-                anyGrey |= g != 0;
-            }
+    const bool anyGrey = sourcesamples::gather(source, N, N, data_.data() + 1);
     prepareForwardSamples();
     // The spectrum is re-dimensioned (all zero) by every forward pass; the
     // samples a transform writes need no clearing first.
@@ -70,11 +66,8 @@ void clComplexImage::forwardPass()
     }
 
     ::fourn(data_.data(), sizes, 2, 1);
-    for (int x = 0; x < N; ++x) {
-        ComplexValue* column = Spectrum_.column(x);
-        const float* samples = data_.data() + 2 * static_cast<size_t>(x) * N + 1;
-        for (int y = 0; y < N; ++y) column[y] = ComplexValue{samples[2 * y], samples[2 * y + 1]};
-    }
+    for (int x = 0; x < N; ++x)
+        std::memcpy(static_cast<void*>(Spectrum_.column(x)), data_.data() + 2 * static_cast<size_t>(x) * N + 1, N * sizeof(ComplexValue));
 
     DrawArray(true, N, N);
     if (FTPanel_) FTPanel_->tag = "!";

@@ -243,13 +243,18 @@ private:
     // sample's levelValue, and the largest value shown (after the square
     // root of the scale) is returned.
     float displayedValues(int W, int H);
-    // The level pass after displayedValues: the display map's entries, and
-    // each sample's level (unless levels is null) and pixel value at its
-    // display position, yd * W + xd.
-    void spectrumLooks(int W, int H, float vMax, int16_t* levels, uint32_t* pixels);
-    // That of column x, shown at display column xd: the map's entries, and
-    // the levels and pixels in the order of the samples.
-    void columnLooks(int x, int xd, int H, float vMax, int32_t* levels, uint32_t* pixels);
+    // The level pass after displayedValues: the display map's entries
+    // (with writeMap), and each sample's level (unless levels is null) and
+    // pixel value at its display position, yd * W + xd.
+    void spectrumLooks(int W, int H, float vMax, int16_t* levels, uint32_t* pixels, bool writeMap);
+    // That of column x, shown at display column xd: the map's entries (with
+    // writeMap), and the levels and pixels in the order of the samples.
+    // True, with the pixels not made, where they are LutCurrent_'s entries
+    // of the levels.
+    bool columnLooks(int x, int xd, int H, float vMax, bool writeMap, int32_t* levels, uint32_t* pixels);
+    // Whether DisplayMap_ holds what a drawing of W x H samples writes into
+    // a fresh map: every centring entry, all else zero.
+    bool displayMapIsDrawnFor(int W, int H) const;
     static int displayPosition(int i, int n);
     static int coefficientIndex(float position, int n);
     void showMagnified(float x, float y);
@@ -314,6 +319,8 @@ private:
     // True while DisplayMap_ holds the complete centring shift of a
     // TransformSize spectrum (the filters then need no look-ups).
     bool displayMapIsShift_ = false;
+    // The size n of the n x n drawing whose fresh map DisplayMap_ holds; 0 for none.
+    int displayMapDrawnSize_ = 0;
     std::array<MaskRect, MaxMasks> Masks_{};
     ColourTable LutMain_{};
     ColourTable LutPhase_{};

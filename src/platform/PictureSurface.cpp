@@ -277,6 +277,12 @@ size_t PictureSurface::writePixels(const uint32_t* source, size_t byteCount)
     return count;
 }
 
+const uint32_t* PictureSurface::pixelsToRead(int width, int height) const
+{
+    if (image_.width() != width || image_.height() != height) return nullptr;
+    return reinterpret_cast<const uint32_t*>(image_.constBits());
+}
+
 uint32_t* PictureSurface::pixelsInPlace()
 {
     temporary_ = false;

@@ -107,6 +107,10 @@ public:
     // 32-bit pixel values. Returns the number of bytes delivered or taken.
     size_t readPixels(uint32_t* destination, size_t byteCount) const;
     size_t writePixels(const uint32_t* source, size_t byteCount);
+    // The persistent image's pixels to read in place, row by row from the
+    // top with no gaps, when it is width x height; null otherwise. Only
+    // the low 24 bits of each are the pixel value.
+    const uint32_t* pixelsToRead(int width, int height) const;
     // The same transfer in place: the persistent image's pixels, row by row
     // from the top with no gaps, to be written with the top byte 0xFF.
     uint32_t* pixelsInPlace();

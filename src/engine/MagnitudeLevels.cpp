@@ -1,0 +1,170 @@
+#include "engine/MagnitudeLevels.h"
+
+#include "engine/fft/kernels/KernelPaths.h"
+
+#include <cmath>
+#include <limits>
+
+#if defined(ORBISK_KERNELS_AVX)
+#include <immintrin.h>
+#endif
+
+namespace magnitudelevels {
+namespace {
+
+using spectrumkernels::LevelScale;
+
+float magnitude(const ComplexValue& a)
+{
+    const double re = a.Re, im = a.Im;
+    return static_cast<float>(std::sqrt(re * re + im * im));
+}
+
+bool exactLevel(const ComplexValue& a, const LevelScale& scale, int32_t* level)
+{
+    const float m = magnitude(a);
+    return spectrumkernels::loopKernels.levels(&m, 1, scale, level);
+}
+
+#if defined(ORBISK_KERNELS_AVX)
+
+// How far the float value of a level can lie from the exact one: each of
+// the float steps (the reciprocal of the largest value, the parts scaled,
+// squared and summed, one or two square roots, the factor) rounds once,
+// half a unit of 2^-24 relative at most, and the exact rule rounds the
+// magnitude to float once; together below 8 * 2^-24 of the value. The
+// bound taken is eight times that, and an absolute 2^-30 for values near
+// 0. The bound holds for sums of squares from 2^-100 (far enough above the
+// normal floats' floor) up to the largest float; below, the value is under
+// 2^-49, which makes level 0 under any factor below 2^48 (and under the
+// square-root scale, below the cut); above, nothing is certain.
+constexpr float kRelative = 1.0f / (1 << 18);
+constexpr float kAbsolute = 1.0f / (1 << 30);
+constexpr float kSmallest = 0x1p-100f;
+constexpr float kLargestTinyFactor = 0x1p48f;
+
+__attribute__((target("avx"))) double largestSquareAvx(const float* parts, int n, double largest)
+{
+    __m256d most = _mm256_set1_pd(largest);
+    int k = 0;
+    for (; k + 4 <= n; k += 4) {
+        const __m256d a = _mm256_cvtps_pd(_mm_loadu_ps(parts + 2 * k));
+        const __m256d b = _mm256_cvtps_pd(_mm_loadu_ps(parts + 2 * k + 4));
+        // re * re + im * im of samples 0, 2, 1, 3.
+        most = _mm256_max_pd(_mm256_hadd_pd(_mm256_mul_pd(a, a), _mm256_mul_pd(b, b)), most);
+    }
+    double lanes[4];
+    _mm256_storeu_pd(lanes, most);
+    for (double lane : lanes)
+        if (lane > largest) largest = lane;
+    for (; k < n; ++k) {
+        const double re = parts[2 * k], im = parts[2 * k + 1];
+        const double s = re * re + im * im;
+        if (s > largest) largest = s;
+    }
+    return largest;
+}
+
+// Eight samples at a time; the samples whose float level is not certain,
+// and those beyond the last eight, by the exact rule.
+template <bool SquareRoot, bool Invert>
+__attribute__((target("avx"))) bool levelsAvx(const ComplexValue* samples, int n, const LevelScale& scale,
+                                              float reciprocal, float factor, int32_t* levels)
+{
+    const float* parts = &samples[0].Re;
+    const __m256 k = _mm256_set1_ps(reciprocal), f = _mm256_set1_ps(factor);
+    const __m256 one = _mm256_set1_ps(1.0f), half = _mm256_set1_ps(0.5f), top = _mm256_set1_ps(255.0f);
+    const __m256 saturated = _mm256_set1_ps(255.5f), relative = _mm256_set1_ps(kRelative);
+    const __m256 absolute = _mm256_set1_ps(kAbsolute), noSign = _mm256_castsi256_ps(_mm256_set1_epi32(0x7FFFFFFF));
+    const __m256 largest = _mm256_set1_ps(std::numeric_limits<float>::max()), smallest = _mm256_set1_ps(kSmallest);
+    const bool tinyIsZero = SquareRoot || factor < kLargestTinyFactor;
+    constexpr int kNearest = _MM_FROUND_TO_NEAREST_INT | _MM_FROUND_NO_EXC;
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        const __m256 p0 = _mm256_loadu_ps(parts + 2 * i), p1 = _mm256_loadu_ps(parts + 2 * i + 8);
+        // Samples 0, 1, 4, 5 and 2, 3, 6, 7, so that the pairwise sums
+        // come out in the samples' order.
+        const __m256 a = _mm256_mul_ps(_mm256_permute2f128_ps(p0, p1, 0x20), k);
+        const __m256 b = _mm256_mul_ps(_mm256_permute2f128_ps(p0, p1, 0x31), k);
+        const __m256 w = _mm256_hadd_ps(_mm256_mul_ps(a, a), _mm256_mul_ps(b, b));
+        const __m256 u = _mm256_sqrt_ps(w);
+        __m256 t, certain;
+        if constexpr (SquareRoot) {
+            // Below 1 the level is 0; near 1 the cut itself is uncertain.
+            const __m256 below = _mm256_cmp_ps(u, one, _CMP_LT_OQ);
+            t = _mm256_andnot_ps(below, _mm256_mul_ps(_mm256_sqrt_ps(u), f));
+            certain = _mm256_cmp_ps(_mm256_and_ps(_mm256_sub_ps(u, one), noSign), relative, _CMP_GT_OQ);
+        } else {
+            t = _mm256_mul_ps(u, f);
+            certain = _mm256_castsi256_ps(_mm256_set1_epi32(-1));
+        }
+        // Certain: farther from the nearest half-way point than the bound,
+        // or saturated (a NaN is neither).
+        const __m256 halfWay = _mm256_sub_ps(half, _mm256_and_ps(_mm256_sub_ps(t, _mm256_round_ps(t, kNearest)), noSign));
+        const __m256 bound = _mm256_add_ps(_mm256_mul_ps(t, relative), absolute);
+        certain = _mm256_and_ps(certain, _mm256_or_ps(_mm256_cmp_ps(halfWay, bound, _CMP_GT_OQ),
+                                                      _mm256_cmp_ps(t, saturated, _CMP_GE_OQ)));
+        certain = _mm256_and_ps(certain, _mm256_cmp_ps(w, largest, _CMP_LE_OQ));
+        if (!tinyIsZero) certain = _mm256_and_ps(certain, _mm256_cmp_ps(w, smallest, _CMP_GE_OQ));
+        __m256 level = _mm256_round_ps(_mm256_min_ps(t, top), kNearest);
+        if constexpr (Invert) level = _mm256_sub_ps(top, level);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(levels + i), _mm256_cvttps_epi32(level));
+        const int sure = _mm256_movemask_ps(certain);
+        if (sure == 0xFF) continue;
+        for (int lane = 0; lane < 8; ++lane)
+            if (!(sure & (1 << lane)) && !exactLevel(samples[i + lane], scale, &levels[i + lane])) return false;
+    }
+    return exactLevels(samples + i, n - i, scale, levels + i);
+}
+
+#endif
+
+}  // namespace
+
+double largestSquare(const ComplexValue* samples, int n, double largest)
+{
+#if defined(ORBISK_KERNELS_AVX)
+    static const bool avx = kernelpaths::pathAvailable(kernelpaths::Path::Avx);
+    if (avx) return largestSquareAvx(&samples[0].Re, n, largest);
+#endif
+    for (int k = 0; k < n; ++k) {
+        const double re = samples[k].Re, im = samples[k].Im;
+        const double s = re * re + im * im;
+        if (s > largest) largest = s;
+    }
+    return largest;
+}
+
+float magnitudeOf(double square)
+{
+    return static_cast<float>(std::sqrt(square));
+}
+
+bool levels(const ComplexValue* samples, int n, const LevelScale& scale, int32_t* levels)
+{
+#if defined(ORBISK_KERNELS_AVX)
+    static const bool avx = kernelpaths::pathAvailable(kernelpaths::Path::Avx);
+    // The float path needs a finite, normal reciprocal of the largest value
+    // and a positive factor; anything else takes the exact rule.
+    const double reciprocal = 255.0 / scale.vMax;
+    const float factor = static_cast<float>(scale.factor);
+    if (avx && std::isnormal(static_cast<float>(reciprocal)) && factor > 0 && std::isfinite(factor)) {
+        const float k = static_cast<float>(reciprocal);
+        if (scale.squareRoot)
+            return scale.invert ? levelsAvx<true, true>(samples, n, scale, k, factor, levels)
+                                : levelsAvx<true, false>(samples, n, scale, k, factor, levels);
+        return scale.invert ? levelsAvx<false, true>(samples, n, scale, k, factor, levels)
+                            : levelsAvx<false, false>(samples, n, scale, k, factor, levels);
+    }
+#endif
+    return exactLevels(samples, n, scale, levels);
+}
+
+bool exactLevels(const ComplexValue* samples, int n, const LevelScale& scale, int32_t* levels)
+{
+    for (int k = 0; k < n; ++k)
+        if (!exactLevel(samples[k], scale, &levels[k])) return false;
+    return true;
+}
+
+}  // namespace magnitudelevels

@@ -1,0 +1,80 @@
+#include "engine/SourceSamples.h"
+
+#include "engine/fft/kernels/KernelPaths.h"
+
+#if defined(ORBISK_KERNELS_AVX)
+#include <immintrin.h>
+#endif
+
+namespace sourcesamples {
+namespace {
+
+#if defined(ORBISK_KERNELS_AVX)
+
+// Blocks of 8 x 8 pixels: eight rows of grey levels converted to floats,
+// transposed in registers into eight columns, each written as eight samples
+// with their zero imaginary parts. Sizes that fill no block go pixel by pixel.
+__attribute__((target("avx"))) bool gatherAvx(const uint32_t* pixels, size_t rowPixels, int n, float* samples)
+{
+    const __m256 grey = _mm256_castsi256_ps(_mm256_set1_epi32(0xFF)), zero = _mm256_setzero_ps();
+    __m256 any = zero;
+    for (int x = 0; x < n; x += 8)
+        for (int y = 0; y < n; y += 8) {
+            __m256 r[8];
+            for (int k = 0; k < 8; ++k) {
+                const __m256 bits = _mm256_and_ps(
+                    _mm256_loadu_ps(reinterpret_cast<const float*>(pixels + (y + k) * rowPixels + x)), grey);
+                any = _mm256_or_ps(any, bits);
+                r[k] = _mm256_cvtepi32_ps(_mm256_castps_si256(bits));
+            }
+            const __m256 t0 = _mm256_unpacklo_ps(r[0], r[1]), t1 = _mm256_unpackhi_ps(r[0], r[1]);
+            const __m256 t2 = _mm256_unpacklo_ps(r[2], r[3]), t3 = _mm256_unpackhi_ps(r[2], r[3]);
+            const __m256 t4 = _mm256_unpacklo_ps(r[4], r[5]), t5 = _mm256_unpackhi_ps(r[4], r[5]);
+            const __m256 t6 = _mm256_unpacklo_ps(r[6], r[7]), t7 = _mm256_unpackhi_ps(r[6], r[7]);
+            const __m256 s0 = _mm256_shuffle_ps(t0, t2, 0x44), s1 = _mm256_shuffle_ps(t0, t2, 0xEE);
+            const __m256 s2 = _mm256_shuffle_ps(t1, t3, 0x44), s3 = _mm256_shuffle_ps(t1, t3, 0xEE);
+            const __m256 s4 = _mm256_shuffle_ps(t4, t6, 0x44), s5 = _mm256_shuffle_ps(t4, t6, 0xEE);
+            const __m256 s6 = _mm256_shuffle_ps(t5, t7, 0x44), s7 = _mm256_shuffle_ps(t5, t7, 0xEE);
+            // Column k of the block: rows y .. y + 7.
+            const __m256 columns[8] = {
+                _mm256_permute2f128_ps(s0, s4, 0x20), _mm256_permute2f128_ps(s1, s5, 0x20),
+                _mm256_permute2f128_ps(s2, s6, 0x20), _mm256_permute2f128_ps(s3, s7, 0x20),
+                _mm256_permute2f128_ps(s0, s4, 0x31), _mm256_permute2f128_ps(s1, s5, 0x31),
+                _mm256_permute2f128_ps(s2, s6, 0x31), _mm256_permute2f128_ps(s3, s7, 0x31)};
+            for (int k = 0; k < 8; ++k) {
+                float* to = samples + 2 * ((static_cast<size_t>(x) + k) * n + y);
+                const __m256 low = _mm256_unpacklo_ps(columns[k], zero), high = _mm256_unpackhi_ps(columns[k], zero);
+                _mm256_storeu_ps(to, _mm256_permute2f128_ps(low, high, 0x20));
+                _mm256_storeu_ps(to + 8, _mm256_permute2f128_ps(low, high, 0x31));
+            }
+        }
+    return !_mm256_testz_si256(_mm256_castps_si256(any), _mm256_castps_si256(any));
+}
+
+#endif
+
+}  // namespace
+
+bool gather(const uint32_t* pixels, size_t rowPixels, int n, float* samples)
+{
+#if defined(ORBISK_KERNELS_AVX)
+    static const bool avx = kernelpaths::pathAvailable(kernelpaths::Path::Avx);
+    if (avx && n % 8 == 0) return gatherAvx(pixels, rowPixels, n, samples);
+#endif
+    return gatherPlain(pixels, rowPixels, n, samples);
+}
+
+bool gatherPlain(const uint32_t* pixels, size_t rowPixels, int n, float* samples)
+{
+    bool anyGrey = false;
+    for (int x = 0; x < n; ++x)
+        for (int y = 0; y < n; ++y) {
+            const uint32_t g = pixels[static_cast<size_t>(y) * rowPixels + x] & 0xFF;
+            samples[2 * (static_cast<size_t>(x) * n + y)] = static_cast<float>(g);
+            samples[2 * (static_cast<size_t>(x) * n + y) + 1] = 0.0f;
+            anyGrey |= g != 0;
+        }
+    return anyGrey;
+}
+
+}  // namespace sourcesamples
