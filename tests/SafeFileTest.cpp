@@ -1,14 +1,21 @@
 // Files written whole or not at all, on a disk that fills up while writing.
 #include "platform/SafeFile.h"
 
+#include "platform/BitmapEncoding.h"
+
 #include "support/FileSizeLimit.h"
 #include "support/TempFolder.h"
 #include "support/TestRow.h"
 
 #include <QDir>
+#include <QBuffer>
 #include <QFile>
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <optional>
 
 namespace {
 
@@ -19,7 +26,13 @@ QStringList filesIn(const TempFolder& folder)
 
 } // namespace
 
-TEST(SafeFile, AFullDiskLeavesThePreviousFileAsItWas)
+// Both ways of writing: flushed file by file, and within UnflushedWrites.
+class SafeWrites : public ::testing::TestWithParam<bool> {
+protected:
+    std::optional<UnflushedWrites> unflushed = GetParam() ? std::make_optional<UnflushedWrites>() : std::nullopt;
+};
+
+TEST_P(SafeWrites, AFullDiskLeavesThePreviousFileAsItWas)
 {
     const QByteArray previous = "the previous contents\r\n";
     // Where the disk fills up matters: at the first byte, exactly at the end
@@ -49,7 +62,7 @@ TEST(SafeFile, AFullDiskLeavesThePreviousFileAsItWas)
     }
 }
 
-TEST(SafeFile, PicturesAreEncodedWholeBeforeTheyAreWritten)
+TEST_P(SafeWrites, PicturesAreEncodedWholeBeforeTheyAreWritten)
 {
     TempFolder folder;
     const QImage previous = TestRow::picture([](int x, int) { return x; }, 64, 64);
@@ -83,4 +96,47 @@ TEST(SafeFile, EveryFailedWriteIsNotedInTheInnermostLog)
     }
     ASSERT_EQ(outer.lost().size(), 1);
     EXPECT_EQ(outer.lost()[0].path, missing);
+}
+
+// A new file gets the mode the flushing write gives it; a file written
+// over keeps its own.
+TEST_P(SafeWrites, ModesAreThoseOfTheFlushingWrite)
+{
+    TempFolder folder;
+    const auto modeOf = [](const QString& path) {
+        struct stat info {};
+        stat(QFile::encodeName(path).constData(), &info);
+        return info.st_mode & 07777;
+    };
+    const QString written = folder.path("written.bmp");
+    const mode_t mask = umask(0);
+    umask(mask);
+    ASSERT_TRUE(writeFileSafely(written, "first"));
+    EXPECT_EQ(modeOf(written), 0666u & ~mask);
+    ASSERT_TRUE(QFile::setPermissions(written, QFile::ReadOwner | QFile::WriteOwner));
+    ASSERT_TRUE(writeFileSafely(written, "second"));
+    EXPECT_EQ(modeOf(written), 0600u);
+    EXPECT_EQ(contentsOf(written), QByteArray("second"));
+    EXPECT_EQ(filesIn(folder), QStringList{"written.bmp"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Flushing, SafeWrites, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "Unflushed" : "Flushed"; });
+
+// The bitmaps written directly are byte for byte those of Qt's writer.
+TEST(SafeFile, BitmapsAreQtsBitmapsByteForByte)
+{
+    for (const QSize size : {QSize(1, 1), QSize(5, 3), QSize(256, 256), QSize(772, 258)}) {
+        QImage picture = TestRow::picture([](int x, int y) { return (x * 7 + y * 13) & 255; }, size.width(), size.height());
+        for (int y = 0; y < size.height(); ++y)
+            for (int x = 0; x < size.width(); ++x) picture.setPixel(x, y, qRgb(x & 255, (x ^ y) & 255, y & 255));
+        if (size.width() == 5) picture.setDotsPerMeterX(1234);
+        QByteArray expected;
+        QBuffer buffer(&expected);
+        buffer.open(QIODevice::WriteOnly);
+        ASSERT_TRUE(picture.save(&buffer, "BMP"));
+        EXPECT_EQ(encodeBitmap(picture), expected) << size.width() << " x " << size.height();
+    }
+    EXPECT_TRUE(encodeBitmap(QImage()).isEmpty());
+    EXPECT_TRUE(encodeBitmap(QImage(4, 4, QImage::Format_ARGB32)).isEmpty());
 }

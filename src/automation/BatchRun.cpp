@@ -9,7 +9,9 @@
 #include "platform/SafeFile.h"
 
 #include <QDir>
-#include <QPainter>
+#include <algorithm>
+#include <cstring>
+#include <optional>
 
 QStringList BatchRun::matchingFiles(const QString& folder) const
 {
@@ -38,6 +40,11 @@ int BatchRun::RunBatch(const QString& folder, bool ask)
     host_.setStopRequested(false);
 
     int processed = 0;
+    // The outputs are written without a flush to disk per file, the folder
+    // flushed once at the end (see UnflushedWrites): a reader still never
+    // sees half a file, and a failure still leaves the previous one.
+    std::optional<UnflushedWrites> unflushed;
+    unflushed.emplace();
     for (int i = 0; i < n; ++i) {
         processImage(QDir(folder).filePath(files[i]), i + 1, n);
         ++processed;
@@ -46,6 +53,7 @@ int BatchRun::RunBatch(const QString& folder, bool ask)
         if (host_.stopRequested()) break;
     }
 
+    unflushed.reset();
     host_.setStopRequested(false);
     for (int f = 0; f < 3; ++f) host_.setFrameCaption(f + 1, saved[f]);
     engine.NoAutoInverse = false;
@@ -86,15 +94,26 @@ void BatchRun::processImage(const QString& path, int number, int count)
     engine.draw3DFT();
     host_.SavePanelImage(3, path + QStringLiteral("_batch2.bmp"));
 
-    // The three panels side by side, one-pixel gaps, on an image three outer
-    // panel widths minus 2 pixels wide.
+    writePictureSafely(batchComposite(source.image(), spectrum.image(), relief.image(), composite_),
+                       path + QStringLiteral("_batch3.bmp"), "BMP");
+}
+
+// As a painter draws them: black, the three images unscaled at (1, 1),
+// (258, 1) and (515, 1), clipped to the composite.
+const QImage& batchComposite(const QImage& source, const QImage& spectrum, const QImage& relief, QImage& composite)
+{
     const int outer = source.width() + 2;
-    QImage composite(3 * outer - 2, outer, QImage::Format_RGB32);
+    if (composite.width() != 3 * outer - 2 || composite.height() != outer || composite.format() != QImage::Format_RGB32)
+        composite = QImage(3 * outer - 2, outer, QImage::Format_RGB32);
     composite.fill(Qt::black);
-    QPainter painter(&composite);
-    painter.drawImage(1, 1, source.image());
-    painter.drawImage(258, 1, spectrum.image());
-    painter.drawImage(515, 1, relief.image());
-    painter.end();
-    writePictureSafely(composite, path + QStringLiteral("_batch3.bmp"), "BMP");
+    const int lefts[3] = {1, 258, 515};
+    const QImage* images[3] = {&source, &spectrum, &relief};
+    for (int k = 0; k < 3; ++k) {
+        const QImage picture = images[k]->convertToFormat(QImage::Format_RGB32);
+        const int width = std::min(picture.width(), composite.width() - lefts[k]);
+        const int height = std::min(picture.height(), composite.height() - 1);
+        for (int y = 0; y < height && width > 0; ++y)
+            std::memcpy(composite.scanLine(y + 1) + 4 * lefts[k], picture.constScanLine(y), 4 * static_cast<size_t>(width));
+    }
+    return composite;
 }

@@ -5,6 +5,7 @@
 
 #include "platform/PictureFile.h"
 
+#include <QImage>
 #include <QString>
 #include <QStringList>
 
@@ -33,4 +34,11 @@ public:
 private:
     void processImage(const QString& path, int number, int count);
     AutomationHost& host_;
+    QImage composite_;   // the third output of each image, kept for the next
 };
+
+// The composite of the batch's third output: the three panel images side
+// by side with one-pixel gaps, on black, three outer panel widths (the
+// source's width + 2) less 2 pixels wide and one outer width high; made in
+// `composite`, which keeps its memory from one image to the next.
+const QImage& batchComposite(const QImage& source, const QImage& spectrum, const QImage& relief, QImage& composite);

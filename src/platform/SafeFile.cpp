@@ -1,11 +1,31 @@
 #include "platform/SafeFile.h"
 
+#include "platform/BitmapEncoding.h"
+
 #include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
+#include <QSet>
+
+#if defined(Q_OS_LINUX)
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <random>
+#endif
 
 namespace {
 
 LostWrites* innermost = nullptr;
+
+// The scopes of unflushed writes alive, and the folders written in them.
+int unflushedScopes = 0;
+QSet<QString>* unflushedFolders = nullptr;
 
 bool fail(const QString& path, const QString& reason, QString* error)
 {
@@ -14,10 +34,108 @@ bool fail(const QString& path, const QString& reason, QString* error)
     return false;
 }
 
+#if defined(Q_OS_LINUX)
+
+bool writeAll(int fd, const QByteArray& bytes)
+{
+    qint64 written = 0;
+    while (written < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.constData() + written, static_cast<size_t>(bytes.size() - written));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        written += n;
+    }
+    return true;
+}
+
+enum class Unflushed { Written, Failed, NotHere };
+
+// The write of an UnflushedWrites scope (see SafeFile.h). NotHere, with
+// nothing done, where the folder cannot take an unnamed file or it cannot
+// be named through /proc.
+Unflushed writeUnflushed(const QString& path, const QByteArray& bytes, QString* reason)
+{
+    const QFileInfo info(path);
+    const QByteArray folder = QFile::encodeName(info.absolutePath());
+    const QByteArray target = QFile::encodeName(info.absoluteFilePath());
+    // The mode of a new file as the flushing write gives it (0666 less the
+    // umask); an existing file's own is kept.
+    const int fd = ::open(folder.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+    if (fd < 0) return Unflushed::NotHere;
+    struct stat existing {};
+    const auto failed = [&](int code) {
+        *reason = QString::fromLocal8Bit(std::strerror(code));
+        ::close(fd);
+        return Unflushed::Failed;
+    };
+    if (::stat(target.constData(), &existing) == 0 && ::fchmod(fd, existing.st_mode & 07777) != 0) return failed(errno);
+    if (!writeAll(fd, bytes)) return failed(errno ? errno : EIO);
+    // A name beside the target, then the rename over it.
+    const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd);
+    static std::mt19937 random{std::random_device{}()};
+    QByteArray named;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        named = target + '.' + QByteArray::number(random() % 1000000000u, 36);
+        if (::linkat(AT_FDCWD, self.constData(), AT_FDCWD, named.constData(), AT_SYMLINK_FOLLOW) == 0) break;
+        if (errno != EEXIST) {
+            if (errno == ENOENT && attempt == 0 && ::access("/proc/self/fd", F_OK) != 0) {
+                ::close(fd);
+                return Unflushed::NotHere;
+            }
+            return failed(errno);
+        }
+        named.clear();
+    }
+    if (named.isEmpty()) return failed(EEXIST);
+    if (::rename(named.constData(), target.constData()) != 0) {
+        const int code = errno;
+        ::unlink(named.constData());
+        return failed(code);
+    }
+    ::close(fd);
+    if (unflushedFolders) unflushedFolders->insert(QString::fromLocal8Bit(folder));
+    return Unflushed::Written;
+}
+
+void flushFolder(const QString& folder)
+{
+    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+#endif
+
 } // namespace
+
+UnflushedWrites::UnflushedWrites()
+{
+    if (unflushedScopes++ == 0) unflushedFolders = new QSet<QString>;
+}
+
+UnflushedWrites::~UnflushedWrites()
+{
+    if (--unflushedScopes > 0) return;
+#if defined(Q_OS_LINUX)
+    for (const QString& folder : *unflushedFolders) flushFolder(folder);
+#endif
+    delete unflushedFolders;
+    unflushedFolders = nullptr;
+}
 
 bool writeFileSafely(const QString& path, const QByteArray& bytes, QString* error)
 {
+#if defined(Q_OS_LINUX)
+    if (unflushedScopes > 0) {
+        QString reason;
+        switch (writeUnflushed(path, bytes, &reason)) {
+        case Unflushed::Written: LostWrites::noteWritten(); return true;
+        case Unflushed::Failed: return fail(path, reason, error);
+        case Unflushed::NotHere: break;   // the flushing write below
+        }
+    }
+#endif
     QSaveFile file(path);
     // Unbuffered, so that every write reports its own failure: QSaveFile
     // would otherwise commit a file whose buffered tail never reached the disk.
@@ -39,6 +157,10 @@ bool writeFileSafely(const QString& path, const QByteArray& bytes, QString* erro
 
 bool writePictureSafely(const QImage& picture, const QString& path, const char* format, QString* error)
 {
+    // Bitmaps of RGB32 pictures, the panels' and the batch's, are encoded
+    // directly (the same bytes).
+    if (qstricmp(format, "BMP") == 0 && picture.format() == QImage::Format_RGB32)
+        return writeFileSafely(path, encodeBitmap(picture), error);
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);

@@ -20,6 +20,26 @@ bool writeFileSafely(const QString& path, const QByteArray& bytes, QString* erro
 // The picture encoded in memory in format ("BMP", "PNG") and written safely.
 bool writePictureSafely(const QImage& picture, const QString& path, const char* format, QString* error = nullptr);
 
+// While one lives, safe writes (on Linux) skip the flush to disk of each
+// file: the bytes go to an unnamed temporary file in the target's folder,
+// which gets a name only when every byte is written and is then renamed
+// over the target. The rename is atomic, so a reader never sees half a file
+// and a failure leaves the previous file, as with the flush; what the flush
+// adds is that the new bytes survive a power cut at once, which costs a
+// wait for the disk per file. A batch makes three files per picture, all
+// made anew from pictures it leaves untouched: it writes them without the
+// flush, and the folders written are flushed once, when the last scope
+// ends, so that the renames are on the disk when the batch reports its end
+// (the bytes follow as the system writes its caches back). Elsewhere, and
+// where the folder cannot take an unnamed file, writes flush as before.
+class UnflushedWrites {
+public:
+    UnflushedWrites();
+    ~UnflushedWrites();
+    UnflushedWrites(const UnflushedWrites&) = delete;
+    UnflushedWrites& operator=(const UnflushedWrites&) = delete;
+};
+
 // Collects the paths and reasons of every failed safe write made while it
 // lives (the innermost one when nested).
 class LostWrites {

@@ -1,0 +1,62 @@
+#include "platform/BitmapEncoding.h"
+
+#include <cstring>
+
+namespace {
+
+void put16(char*& at, uint16_t value)
+{
+    at[0] = static_cast<char>(value & 0xFF);
+    at[1] = static_cast<char>(value >> 8);
+    at += 2;
+}
+
+void put32(char*& at, uint32_t value)
+{
+    for (int k = 0; k < 4; ++k) at[k] = static_cast<char>((value >> (8 * k)) & 0xFF);
+    at += 4;
+}
+
+} // namespace
+
+QByteArray encodeBitmap(const QImage& picture)
+{
+    if (picture.isNull() || picture.format() != QImage::Format_RGB32) return {};
+    const int w = picture.width(), h = picture.height();
+    const uint32_t rowBytes = (static_cast<uint32_t>(w) * 24 + 31) / 32 * 4;
+    const uint32_t imageBytes = rowBytes * static_cast<uint32_t>(h);
+    constexpr uint32_t kHeaders = 14 + 40;
+    QByteArray bytes(static_cast<qsizetype>(kHeaders + imageBytes), Qt::Uninitialized);
+    char* at = bytes.data();
+    // The file header, then the information header.
+    *at++ = 'B';
+    *at++ = 'M';
+    put32(at, kHeaders + imageBytes);
+    put32(at, 0);
+    put32(at, kHeaders);
+    put32(at, 40);
+    put32(at, static_cast<uint32_t>(w));
+    put32(at, static_cast<uint32_t>(h));
+    put16(at, 1);
+    put16(at, 24);
+    put32(at, 0);
+    put32(at, imageBytes);
+    put32(at, static_cast<uint32_t>(picture.dotsPerMeterX()));
+    put32(at, static_cast<uint32_t>(picture.dotsPerMeterY()));
+    put32(at, 0);
+    put32(at, 0);
+    // The rows from the bottom, blue, green and red of each pixel.
+    for (int y = h - 1; y >= 0; --y) {
+        const uint32_t* row = reinterpret_cast<const uint32_t*>(picture.constScanLine(y));
+        unsigned char* out = reinterpret_cast<unsigned char*>(at);
+        for (int x = 0; x < w; ++x) {
+            const uint32_t p = row[x];
+            out[3 * x] = static_cast<unsigned char>(p & 0xFF);
+            out[3 * x + 1] = static_cast<unsigned char>((p >> 8) & 0xFF);
+            out[3 * x + 2] = static_cast<unsigned char>((p >> 16) & 0xFF);
+        }
+        std::memset(out + 3 * static_cast<size_t>(w), 0, rowBytes - 3 * static_cast<size_t>(w));
+        at += rowBytes;
+    }
+    return bytes;
+}
