@@ -60,7 +60,6 @@ void clComplexImage::drawSpectrum(int W, int H)
     }
     displayMapIsShift_ = false;
     if (SqrtFactor_ == 0) SqrtFactor_ = 1.0f;
-    drawBuffer_.resize(static_cast<size_t>(W) * H);   // every pixel is written below
 
     const float vMax = displayedValues(W, H);
     if (vMax == 0) {
@@ -68,10 +67,17 @@ void clComplexImage::drawSpectrum(int W, int H)
         displayMapDrawnSize_ = 0;
         return;
     }
-    spectrumLooks(W, H, vMax, nullptr, drawBuffer_.data(), !mapDrawn);
+    // A spectrum the size of its panel is drawn into the panel's pixels in
+    // place, when nothing can fail on the way: the factors are positive, so
+    // every level is within the tables. Anything else goes through a buffer.
+    const bool inPlace = FTPanel_ && FTPanel_->width() == W && FTPanel_->height() == H && SqrtFactor_ > 0 &&
+                         LinearFactor_ > 0;
+    if (!inPlace) drawBuffer_.resize(static_cast<size_t>(W) * H);   // every pixel is written below
+    uint32_t* pixels = inPlace ? FTPanel_->pixelsInPlace() : drawBuffer_.data();
+    spectrumLooks(W, H, vMax, nullptr, pixels, !mapDrawn, 0xFF000000u);
     if (W == H) displayMapDrawnSize_ = W;
     displayMapIsShift_ = W == TransformSize && H == TransformSize;
-    showDrawing(FTPanel_, false);
+    showDrawing(FTPanel_, inPlace);
 }
 
 bool clComplexImage::displayMapIsDrawnFor(int W, int H) const

@@ -5,6 +5,7 @@
 
 #include "engine/Angles.h"
 #include "engine/ColourBytes.h"
+#include "engine/ColumnTiles.h"
 #include "engine/HSBToRGB.h"
 #include "engine/MagnitudeLevels.h"
 #include "engine/NumericRules.h"
@@ -27,9 +28,14 @@ float clComplexImage::displayedValues(int W, int H)
     // The magnitudes' levels are computed from the samples themselves (see
     // MagnitudeLevels.h); their largest shown value is that of the largest
     // squared magnitude.
+    const double known = drawnLargestSquare_;
+    drawnLargestSquare_ = -1;
     if (FTView == 0 || FTView == 1) {
-        double largest = 0;
-        for (int x = 0; x < W; ++x) largest = magnitudelevels::largestSquare(Spectrum_.column(x), H, largest);
+        double largest = known;
+        if (known < 0 || W != TransformSize || H != TransformSize) {
+            largest = 0;
+            for (int x = 0; x < W; ++x) largest = magnitudelevels::largestSquare(Spectrum_.column(x), H, largest);
+        }
         const float m = magnitudelevels::magnitudeOf(largest);
         return SqrtScale_ ? static_cast<float>(std::sqrt(double(m))) : m;
     }
@@ -70,7 +76,8 @@ int32_t clComplexImage::lookPixel(int32_t idx, const ComplexValue& a, float ph) 
     }
 }
 
-void clComplexImage::spectrumLooks(int W, int H, float vMax, int16_t* levels, uint32_t* pixels, bool writeMap)
+void clComplexImage::spectrumLooks(int W, int H, float vMax, int16_t* levels, uint32_t* pixels, bool writeMap,
+                                   uint32_t topBits)
 {
     if (static_cast<int>(shownRows_.size()) != H) {
         shownRows_.resize(static_cast<size_t>(H));
@@ -87,36 +94,22 @@ void clComplexImage::spectrumLooks(int W, int H, float vMax, int16_t* levels, ui
     for (int x0 = 0; x0 < W; x0 += kBlock) {
         const int n = MinOf(kBlock, W - x0);
         int shownColumns[kBlock];
-        // Columns whose pixels are the current table's entries of their
-        // levels are looked up as they are written.
-        bool tableColumns[kBlock];
-        bool byTable = true;
         for (int k = 0; k < n; ++k) {
             shownColumns[k] = displayPosition(x0 + k, W);
-            tableColumns[k] = columnLooks(x0 + k, shownColumns[k], H, vMax, writeMap, blockLevels_.data() + k * stride,
-                                          blockPixels_.data() + k * stride);
-            byTable &= tableColumns[k];
+            columnLooks(x0 + k, shownColumns[k], H, vMax, writeMap, blockLevels_.data() + k * stride,
+                        blockPixels_.data() + k * stride);
         }
-        const int32_t* blockLevels = blockLevels_.data();
-        for (int k = 0; k < n && !byTable; ++k)
-            if (tableColumns[k])
-                for (int y = 0; y < H; ++y)
-                    blockPixels_[k * stride + y] = static_cast<uint32_t>(LutCurrent_[static_cast<size_t>(blockLevels[k * stride + y])]);
-        for (int y = 0; y < H; ++y) {
-            const size_t row = static_cast<size_t>(shownRows_[static_cast<size_t>(y)]) * W;
-            if (byTable)
-                for (int k = 0; k < n; ++k)
-                    pixels[row + shownColumns[k]] = static_cast<uint32_t>(LutCurrent_[static_cast<size_t>(blockLevels[k * stride + y])]);
-            else
-                for (int k = 0; k < n; ++k) pixels[row + shownColumns[k]] = blockPixels_[k * stride + y];
-            if (levels)
-                for (int k = 0; k < n; ++k)
-                    levels[row + shownColumns[k]] = static_cast<int16_t>(blockLevels[k * stride + y]);
-        }
+        columntiles::write(blockPixels_.data(), stride, n, H, shownColumns, shownRows_.data(), pixels,
+                           static_cast<size_t>(W), topBits);
+        if (levels)
+            for (int y = 0; y < H; ++y) {
+                int16_t* row = levels + static_cast<size_t>(shownRows_[static_cast<size_t>(y)]) * W;
+                for (int k = 0; k < n; ++k) row[shownColumns[k]] = static_cast<int16_t>(blockLevels_[k * stride + y]);
+            }
     }
 }
 
-bool clComplexImage::columnLooks(int x, int xd, int H, float vMax, bool writeMap, int32_t* idx, uint32_t* pixel)
+void clComplexImage::columnLooks(int x, int xd, int H, float vMax, bool writeMap, int32_t* idx, uint32_t* pixel)
 {
     const ComplexValue* column = Spectrum_.column(x);
     const bool magnitudes = FTView == 0 || FTView == 1;
@@ -140,12 +133,14 @@ bool clComplexImage::columnLooks(int x, int xd, int H, float vMax, bool writeMap
             idx[y] = look.idx;
             pixel[y] = static_cast<uint32_t>(look.pixel);
         }
-        return false;
+        return;
     }
     // Levels 0..255 index every table within its bounds.
     const auto signedIndex = [&](float part, int32_t level) { return static_cast<size_t>(part < 0 ? 255 - level : 255 + level); };
     switch (FTView) {
-    case 0: return true;   // the caller looks the pixels up in LutCurrent_
+    case 0:
+        for (int y = 0; y < H; ++y) pixel[y] = static_cast<uint32_t>(LutCurrent_[static_cast<size_t>(idx[y])]);
+        break;
     case 3:
         for (int y = 0; y < H; ++y) pixel[y] = static_cast<uint32_t>(LutReal_[signedIndex(column[y].Re, idx[y])]);
         break;
@@ -159,5 +154,4 @@ bool clComplexImage::columnLooks(int x, int xd, int H, float vMax, bool writeMap
         }
         break;
     }
-    return false;
 }

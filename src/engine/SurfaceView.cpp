@@ -30,7 +30,7 @@ bool clComplexImage::reliefSamples(ReliefSamples& samples)
         displayMapDrawnSize_ = 0;
     }
     displayMapIsShift_ = false;
-    spectrumLooks(W, H, vMax, samples.level.data(), samples.pixel.data(), !mapDrawn);
+    spectrumLooks(W, H, vMax, samples.level.data(), samples.pixel.data(), !mapDrawn, 0);
     if (W == H && DisplayMap_.width() == W + 1 && DisplayMap_.height() == H + 1) displayMapDrawnSize_ = W;
     displayMapIsShift_ = W == TransformSize && H == TransformSize;
     return true;

@@ -5,6 +5,7 @@
 #include "engine/ColourBytes.h"
 #include "engine/fft/Fourn.h"
 #include "engine/fft/FournToReal.h"
+#include "engine/MagnitudeLevels.h"
 #include "engine/NumericRules.h"
 #include "engine/SourceSamples.h"
 #include "engine/fft/kernels/KernelPaths.h"
@@ -66,10 +67,17 @@ void clComplexImage::forwardPass()
     }
 
     ::fourn(data_.data(), sizes, 2, 1);
-    for (int x = 0; x < N; ++x)
-        std::memcpy(static_cast<void*>(Spectrum_.column(x)), data_.data() + 2 * static_cast<size_t>(x) * N + 1, N * sizeof(ComplexValue));
+    // The largest squared magnitude is taken on the way, for the drawing.
+    double largest = 0;
+    for (int x = 0; x < N; ++x) {
+        ComplexValue* column = Spectrum_.column(x);
+        std::memcpy(static_cast<void*>(column), data_.data() + 2 * static_cast<size_t>(x) * N + 1, N * sizeof(ComplexValue));
+        largest = magnitudelevels::largestSquare(column, N, largest);
+    }
+    drawnLargestSquare_ = largest;
 
     DrawArray(true, N, N);
+    drawnLargestSquare_ = -1;   // whatever the drawing did, the value is for it alone
     if (FTPanel_) FTPanel_->tag = "!";
     if (ImagePanel_) ImagePanel_->tag = "!";
     if (!NoAutoInverse) runFOURN(0, 0);

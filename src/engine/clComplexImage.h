@@ -245,13 +245,11 @@ private:
     float displayedValues(int W, int H);
     // The level pass after displayedValues: the display map's entries
     // (with writeMap), and each sample's level (unless levels is null) and
-    // pixel value at its display position, yd * W + xd.
-    void spectrumLooks(int W, int H, float vMax, int16_t* levels, uint32_t* pixels, bool writeMap);
+    // pixel value (ORed with topBits) at its display position, yd * W + xd.
+    void spectrumLooks(int W, int H, float vMax, int16_t* levels, uint32_t* pixels, bool writeMap, uint32_t topBits);
     // That of column x, shown at display column xd: the map's entries (with
     // writeMap), and the levels and pixels in the order of the samples.
-    // True, with the pixels not made, where they are LutCurrent_'s entries
-    // of the levels.
-    bool columnLooks(int x, int xd, int H, float vMax, bool writeMap, int32_t* levels, uint32_t* pixels);
+    void columnLooks(int x, int xd, int H, float vMax, bool writeMap, int32_t* levels, uint32_t* pixels);
     // Whether DisplayMap_ holds what a drawing of W x H samples writes into
     // a fresh map: every centring entry, all else zero.
     bool displayMapIsDrawnFor(int W, int H) const;
@@ -341,6 +339,10 @@ private:
     WorkingArray<uint32_t> pixels_;
     WorkingArray<uint32_t> drawBuffer_;
     WorkingArray<float> values_;           // the statistics pass's values, for the level pass
+    // The largest squared magnitude of the spectrum's N x N samples, found
+    // by the forward pass as it stores them, for the drawing that follows
+    // at once (negative: none); the statistics pass takes it and clears it.
+    double drawnLargestSquare_ = -1;
     WorkingArray<int32_t> blockLevels_;    // the levels and pixels of a block of columns
     WorkingArray<uint32_t> blockPixels_;
     WorkingArray<int> shownRows_;          // the display row of each sample row
