@@ -3,7 +3,6 @@
 #include "engine/fft/kernels/KernelPaths.h"
 
 #include <cmath>
-#include <limits>
 
 #if defined(ORBISK_KERNELS_AVX)
 #include <immintrin.h>
@@ -37,7 +36,7 @@ bool exactLevel(const ComplexValue& a, const LevelScale& scale, int32_t* level)
 // 0. The bound holds for sums of squares from 2^-100 (far enough above the
 // normal floats' floor) up to the largest float; below, the value is under
 // 2^-49, which makes level 0 under any factor below 2^48 (and under the
-// square-root scale, below the cut); above, nothing is certain.
+// square-root scale, below the cut); an overflow leaves no range at all.
 constexpr float kRelative = 1.0f / (1 << 18);
 constexpr float kAbsolute = 1.0f / (1 << 30);
 constexpr float kSmallest = 0x1p-100f;
@@ -73,10 +72,9 @@ __attribute__((target("avx"))) bool levelsAvx(const ComplexValue* samples, int n
 {
     const float* parts = &samples[0].Re;
     const __m256 k = _mm256_set1_ps(reciprocal), f = _mm256_set1_ps(factor);
-    const __m256 one = _mm256_set1_ps(1.0f), half = _mm256_set1_ps(0.5f), top = _mm256_set1_ps(255.0f);
-    const __m256 saturated = _mm256_set1_ps(255.5f), relative = _mm256_set1_ps(kRelative);
+    const __m256 one = _mm256_set1_ps(1.0f), top = _mm256_set1_ps(255.0f), relative = _mm256_set1_ps(kRelative);
     const __m256 absolute = _mm256_set1_ps(kAbsolute), noSign = _mm256_castsi256_ps(_mm256_set1_epi32(0x7FFFFFFF));
-    const __m256 largest = _mm256_set1_ps(std::numeric_limits<float>::max()), smallest = _mm256_set1_ps(kSmallest);
+    const __m256 smallest = _mm256_set1_ps(kSmallest);
     const bool tinyIsZero = SquareRoot || factor < kLargestTinyFactor;
     constexpr int kNearest = _MM_FROUND_TO_NEAREST_INT | _MM_FROUND_NO_EXC;
     int i = 0;
@@ -98,15 +96,14 @@ __attribute__((target("avx"))) bool levelsAvx(const ComplexValue* samples, int n
             t = _mm256_mul_ps(u, f);
             certain = _mm256_castsi256_ps(_mm256_set1_epi32(-1));
         }
-        // Certain: farther from the nearest half-way point than the bound,
-        // or saturated (a NaN is neither).
-        const __m256 halfWay = _mm256_sub_ps(half, _mm256_and_ps(_mm256_sub_ps(t, _mm256_round_ps(t, kNearest)), noSign));
+        // Certain where the value's whole range of error rounds to one
+        // level; that level is then the exact rule's. A value out of range
+        // (not a number, or an infinity less the bound) rounds to none.
         const __m256 bound = _mm256_add_ps(_mm256_mul_ps(t, relative), absolute);
-        certain = _mm256_and_ps(certain, _mm256_or_ps(_mm256_cmp_ps(halfWay, bound, _CMP_GT_OQ),
-                                                      _mm256_cmp_ps(t, saturated, _CMP_GE_OQ)));
-        certain = _mm256_and_ps(certain, _mm256_cmp_ps(w, largest, _CMP_LE_OQ));
+        const __m256 low = _mm256_round_ps(_mm256_min_ps(top, _mm256_sub_ps(t, bound)), kNearest);
+        __m256 level = _mm256_round_ps(_mm256_min_ps(top, _mm256_add_ps(t, bound)), kNearest);
+        certain = _mm256_and_ps(certain, _mm256_cmp_ps(low, level, _CMP_EQ_OQ));
         if (!tinyIsZero) certain = _mm256_and_ps(certain, _mm256_cmp_ps(w, smallest, _CMP_GE_OQ));
-        __m256 level = _mm256_round_ps(_mm256_min_ps(t, top), kNearest);
         if constexpr (Invert) level = _mm256_sub_ps(top, level);
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(levels + i), _mm256_cvttps_epi32(level));
         const int sure = _mm256_movemask_ps(certain);
