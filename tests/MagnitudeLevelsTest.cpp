@@ -61,10 +61,13 @@ void expectExactLevels(const std::vector<ComplexValue>& samples, const char* wha
                     const LevelScale scale{vMax, factor, squareRoot, invert};
                     const int n = static_cast<int>(samples.size());
                     std::vector<int32_t> expected(n), actual(n, -7);
+                    std::vector<uint32_t> grey(n, 7), expectedGrey(n);
                     ASSERT_TRUE(magnitudelevels::exactLevels(samples.data(), n, scale, expected.data()));
-                    ASSERT_TRUE(magnitudelevels::levels(samples.data(), n, scale, actual.data()));
+                    ASSERT_TRUE(magnitudelevels::levels(samples.data(), n, scale, actual.data(), grey.data()));
                     EXPECT_EQ(expected, actual) << what << ": vMax " << vMax << " factor " << factor << " sqrt "
                                                 << squareRoot << " invert " << invert;
+                    for (int k = 0; k < n; ++k) expectedGrey[k] = static_cast<uint32_t>(expected[k]) * 0x010101u;
+                    EXPECT_EQ(expectedGrey, grey) << what;
                 }
 }
 

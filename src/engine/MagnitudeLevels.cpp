@@ -68,8 +68,9 @@ __attribute__((target("avx"))) double largestSquareAvx(const float* parts, int n
 // and those beyond the last eight, by the exact rule.
 template <bool SquareRoot, bool Invert>
 __attribute__((target("avx"))) bool levelsAvx(const ComplexValue* samples, int n, const LevelScale& scale,
-                                              float reciprocal, float factor, int32_t* levels)
+                                              float reciprocal, float factor, int32_t* levels, uint32_t* greyPixels)
 {
+    const __m256 grey = _mm256_set1_ps(65793.0f);   // 0x010101: exact products up to 255
     const float* parts = &samples[0].Re;
     const __m256 k = _mm256_set1_ps(reciprocal), f = _mm256_set1_ps(factor);
     const __m256 one = _mm256_set1_ps(1.0f), top = _mm256_set1_ps(255.0f), relative = _mm256_set1_ps(kRelative);
@@ -106,12 +107,17 @@ __attribute__((target("avx"))) bool levelsAvx(const ComplexValue* samples, int n
         if (!tinyIsZero) certain = _mm256_and_ps(certain, _mm256_cmp_ps(w, smallest, _CMP_GE_OQ));
         if constexpr (Invert) level = _mm256_sub_ps(top, level);
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(levels + i), _mm256_cvttps_epi32(level));
+        if (greyPixels)
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(greyPixels + i), _mm256_cvttps_epi32(_mm256_mul_ps(level, grey)));
         const int sure = _mm256_movemask_ps(certain);
         if (sure == 0xFF) continue;
-        for (int lane = 0; lane < 8; ++lane)
-            if (!(sure & (1 << lane)) && !exactLevel(samples[i + lane], scale, &levels[i + lane])) return false;
+        for (int lane = 0; lane < 8; ++lane) {
+            if (sure & (1 << lane)) continue;
+            if (!exactLevel(samples[i + lane], scale, &levels[i + lane])) return false;
+            if (greyPixels) greyPixels[i + lane] = static_cast<uint32_t>(levels[i + lane]) * 0x010101u;
+        }
     }
-    return exactLevels(samples + i, n - i, scale, levels + i);
+    return exactLevels(samples + i, n - i, scale, levels + i, greyPixels ? greyPixels + i : nullptr);
 }
 
 #endif
@@ -137,7 +143,7 @@ float magnitudeOf(double square)
     return static_cast<float>(std::sqrt(square));
 }
 
-bool levels(const ComplexValue* samples, int n, const LevelScale& scale, int32_t* levels)
+bool levels(const ComplexValue* samples, int n, const LevelScale& scale, int32_t* levels, uint32_t* greyPixels)
 {
 #if defined(ORBISK_KERNELS_AVX)
     static const bool avx = kernelpaths::pathAvailable(kernelpaths::Path::Avx);
@@ -148,19 +154,21 @@ bool levels(const ComplexValue* samples, int n, const LevelScale& scale, int32_t
     if (avx && std::isnormal(static_cast<float>(reciprocal)) && factor > 0 && std::isfinite(factor)) {
         const float k = static_cast<float>(reciprocal);
         if (scale.squareRoot)
-            return scale.invert ? levelsAvx<true, true>(samples, n, scale, k, factor, levels)
-                                : levelsAvx<true, false>(samples, n, scale, k, factor, levels);
-        return scale.invert ? levelsAvx<false, true>(samples, n, scale, k, factor, levels)
-                            : levelsAvx<false, false>(samples, n, scale, k, factor, levels);
+            return scale.invert ? levelsAvx<true, true>(samples, n, scale, k, factor, levels, greyPixels)
+                                : levelsAvx<true, false>(samples, n, scale, k, factor, levels, greyPixels);
+        return scale.invert ? levelsAvx<false, true>(samples, n, scale, k, factor, levels, greyPixels)
+                            : levelsAvx<false, false>(samples, n, scale, k, factor, levels, greyPixels);
     }
 #endif
-    return exactLevels(samples, n, scale, levels);
+    return exactLevels(samples, n, scale, levels, greyPixels);
 }
 
-bool exactLevels(const ComplexValue* samples, int n, const LevelScale& scale, int32_t* levels)
+bool exactLevels(const ComplexValue* samples, int n, const LevelScale& scale, int32_t* levels, uint32_t* greyPixels)
 {
-    for (int k = 0; k < n; ++k)
+    for (int k = 0; k < n; ++k) {
         if (!exactLevel(samples[k], scale, &levels[k])) return false;
+        if (greyPixels) greyPixels[k] = static_cast<uint32_t>(levels[k]) * 0x010101u;
+    }
     return true;
 }
 

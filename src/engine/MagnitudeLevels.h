@@ -28,11 +28,15 @@ float magnitudeOf(double square);
 
 // The levels of n samples' magnitudes under the scale, as
 // spectrumkernels::loopKernels.levels gives them from the magnitudes
-// (inversion included); false where that gives false.
-bool levels(const ComplexValue* samples, int n, const spectrumkernels::LevelScale& scale, int32_t* levels);
+// (inversion included); false where that gives false. With greyPixels, also
+// the grey pixel value of each level (level * 0x010101), as a grey colour
+// table would give it.
+bool levels(const ComplexValue* samples, int n, const spectrumkernels::LevelScale& scale, int32_t* levels,
+            uint32_t* greyPixels = nullptr);
 
 // The same by the exact rule alone, sample by sample: the reference the
 // tests hold the vector path to, and the path of processors without AVX.
-bool exactLevels(const ComplexValue* samples, int n, const spectrumkernels::LevelScale& scale, int32_t* levels);
+bool exactLevels(const ComplexValue* samples, int n, const spectrumkernels::LevelScale& scale, int32_t* levels,
+                 uint32_t* greyPixels = nullptr);
 
 }  // namespace magnitudelevels

@@ -79,6 +79,7 @@ int32_t clComplexImage::lookPixel(int32_t idx, const ComplexValue& a, float ph) 
 void clComplexImage::spectrumLooks(int W, int H, float vMax, int16_t* levels, uint32_t* pixels, bool writeMap,
                                    uint32_t topBits)
 {
+    lutIsGrey_ = LutCurrent_ == ColourScheme(0);
     if (static_cast<int>(shownRows_.size()) != H) {
         shownRows_.resize(static_cast<size_t>(H));
         for (int y = 0; y < H; ++y) shownRows_[static_cast<size_t>(y)] = displayPosition(y, H);
@@ -123,7 +124,9 @@ void clComplexImage::columnLooks(int x, int xd, int H, float vMax, bool writeMap
     const bool invert = InvertFlags_[1];
     const bool squareRoot = SqrtScale_ && FTView != 2;
     const spectrumkernels::LevelScale scale{vMax, squareRoot ? SqrtFactor_ : LinearFactor_, squareRoot, invert};
-    const bool inRange = magnitudes ? magnitudelevels::levels(column, H, scale, idx)
+    // The grey table's pixels come with the levels.
+    const bool greyTable = FTView == 0 && lutIsGrey_;
+    const bool inRange = magnitudes ? magnitudelevels::levels(column, H, scale, idx, greyTable ? pixel : nullptr)
                                     : kernelpaths::fastestKernels().spectrum.levels(values, H, scale, idx);
     if (!inRange) {
         // A negative level (which no view gives with positive factors) takes
@@ -139,7 +142,8 @@ void clComplexImage::columnLooks(int x, int xd, int H, float vMax, bool writeMap
     const auto signedIndex = [&](float part, int32_t level) { return static_cast<size_t>(part < 0 ? 255 - level : 255 + level); };
     switch (FTView) {
     case 0:
-        for (int y = 0; y < H; ++y) pixel[y] = static_cast<uint32_t>(LutCurrent_[static_cast<size_t>(idx[y])]);
+        if (!greyTable)
+            for (int y = 0; y < H; ++y) pixel[y] = static_cast<uint32_t>(LutCurrent_[static_cast<size_t>(idx[y])]);
         break;
     case 3:
         for (int y = 0; y < H; ++y) pixel[y] = static_cast<uint32_t>(LutReal_[signedIndex(column[y].Re, idx[y])]);

@@ -346,6 +346,7 @@ private:
     WorkingArray<int32_t> blockLevels_;    // the levels and pixels of a block of columns
     WorkingArray<uint32_t> blockPixels_;
     WorkingArray<int> shownRows_;          // the display row of each sample row
+    bool lutIsGrey_ = false;              // LutCurrent_ is the grey table, during a level pass
     WorkingArray<uint8_t> blocked_;
     WorkingArray<uint8_t> clearedColumns_;   // columns of samples a filter clears whole
     AttenuationTable attenuation_;          // of the shaped filter, kept until it changes
