@@ -1,5 +1,6 @@
 #include "platform/BitmapEncoding.h"
 
+#include <bit>
 #include <cstring>
 
 namespace {
@@ -49,7 +50,16 @@ QByteArray encodeBitmap(const QImage& picture)
     for (int y = h - 1; y >= 0; --y) {
         const uint32_t* row = reinterpret_cast<const uint32_t*>(picture.constScanLine(y));
         unsigned char* out = reinterpret_cast<unsigned char*>(at);
-        for (int x = 0; x < w; ++x) {
+        int x = 0;
+        // Four pixels (blue, green, red, unused each) as three words, in the
+        // byte order of a little-endian processor.
+        for (; std::endian::native == std::endian::little && x + 4 <= w; x += 4) {
+            const uint32_t a = row[x] & 0xFFFFFF, b = row[x + 1] & 0xFFFFFF, c = row[x + 2] & 0xFFFFFF,
+                           d = row[x + 3] & 0xFFFFFF;
+            const uint32_t words[3] = {a | b << 24, b >> 8 | c << 16, c >> 16 | d << 8};
+            std::memcpy(out + 3 * x, words, sizeof words);
+        }
+        for (; x < w; ++x) {
             const uint32_t p = row[x];
             out[3 * x] = static_cast<unsigned char>(p & 0xFF);
             out[3 * x + 1] = static_cast<unsigned char>((p >> 8) & 0xFF);
