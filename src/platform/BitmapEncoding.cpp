@@ -22,12 +22,22 @@ void put32(char*& at, uint32_t value)
 
 QByteArray encodeBitmap(const QImage& picture)
 {
-    if (picture.isNull() || picture.format() != QImage::Format_RGB32) return {};
+    QByteArray bytes;
+    encodeBitmap(picture, bytes);
+    return bytes;
+}
+
+bool encodeBitmap(const QImage& picture, QByteArray& bytes)
+{
+    if (picture.isNull() || picture.format() != QImage::Format_RGB32) {
+        bytes.clear();
+        return false;
+    }
     const int w = picture.width(), h = picture.height();
     const uint32_t rowBytes = (static_cast<uint32_t>(w) * 24 + 31) / 32 * 4;
     const uint32_t imageBytes = rowBytes * static_cast<uint32_t>(h);
     constexpr uint32_t kHeaders = 14 + 40;
-    QByteArray bytes(static_cast<qsizetype>(kHeaders + imageBytes), Qt::Uninitialized);
+    bytes.resize(static_cast<qsizetype>(kHeaders + imageBytes));
     char* at = bytes.data();
     // The file header, then the information header.
     *at++ = 'B';
@@ -68,5 +78,5 @@ QByteArray encodeBitmap(const QImage& picture)
         std::memset(out + 3 * static_cast<size_t>(w), 0, rowBytes - 3 * static_cast<size_t>(w));
         at += rowBytes;
     }
-    return bytes;
+    return true;
 }

@@ -9,3 +9,7 @@
 
 // Empty for a picture that is null or not QImage::Format_RGB32.
 QByteArray encodeBitmap(const QImage& picture);
+
+// The same into bytes, resized to fit (whose memory a caller may keep for
+// the next picture); false, with bytes emptied, where encodeBitmap is empty.
+bool encodeBitmap(const QImage& picture, QByteArray& bytes);

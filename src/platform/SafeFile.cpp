@@ -158,9 +158,12 @@ bool writeFileSafely(const QString& path, const QByteArray& bytes, QString* erro
 bool writePictureSafely(const QImage& picture, const QString& path, const char* format, QString* error)
 {
     // Bitmaps of RGB32 pictures, the panels' and the batch's, are encoded
-    // directly (the same bytes).
-    if (qstricmp(format, "BMP") == 0 && picture.format() == QImage::Format_RGB32)
-        return writeFileSafely(path, encodeBitmap(picture), error);
+    // directly (the same bytes), into memory kept for the next one.
+    if (qstricmp(format, "BMP") == 0 && picture.format() == QImage::Format_RGB32) {
+        thread_local QByteArray encoded;
+        encodeBitmap(picture, encoded);
+        return writeFileSafely(path, encoded, error);
+    }
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
