@@ -40,9 +40,9 @@ int BatchRun::RunBatch(const QString& folder, bool ask)
     host_.setStopRequested(false);
 
     int processed = 0;
-    // The outputs are written without a flush to disk per file, the folder
-    // flushed once at the end (see UnflushedWrites): a reader still never
-    // sees half a file, and a failure still leaves the previous one.
+    // The outputs are written without a flush to disk per file (see
+    // UnflushedWrites): a reader still never sees half a file, and a
+    // failure still leaves the previous one.
     std::optional<UnflushedWrites> unflushed;
     unflushed.emplace();
     for (int i = 0; i < n; ++i) {

@@ -3,11 +3,9 @@
 #include "platform/BitmapEncoding.h"
 
 #include <QBuffer>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
-#include <QSet>
 
 #if defined(Q_OS_LINUX)
 #include <fcntl.h>
@@ -23,9 +21,8 @@ namespace {
 
 LostWrites* innermost = nullptr;
 
-// The scopes of unflushed writes alive, and the folders written in them.
+// The scopes of unflushed writes alive.
 int unflushedScopes = 0;
-QSet<QString>* unflushedFolders = nullptr;
 
 bool fail(const QString& path, const QString& reason, QString* error)
 {
@@ -93,16 +90,7 @@ Unflushed writeUnflushed(const QString& path, const QByteArray& bytes, QString* 
         return failed(code);
     }
     ::close(fd);
-    if (unflushedFolders) unflushedFolders->insert(QString::fromLocal8Bit(folder));
     return Unflushed::Written;
-}
-
-void flushFolder(const QString& folder)
-{
-    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
 }
 
 #endif
@@ -111,17 +99,12 @@ void flushFolder(const QString& folder)
 
 UnflushedWrites::UnflushedWrites()
 {
-    if (unflushedScopes++ == 0) unflushedFolders = new QSet<QString>;
+    ++unflushedScopes;
 }
 
 UnflushedWrites::~UnflushedWrites()
 {
-    if (--unflushedScopes > 0) return;
-#if defined(Q_OS_LINUX)
-    for (const QString& folder : *unflushedFolders) flushFolder(folder);
-#endif
-    delete unflushedFolders;
-    unflushedFolders = nullptr;
+    --unflushedScopes;
 }
 
 bool writeFileSafely(const QString& path, const QByteArray& bytes, QString* error)

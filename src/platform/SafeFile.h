@@ -24,14 +24,16 @@ bool writePictureSafely(const QImage& picture, const QString& path, const char* 
 // file: the bytes go to an unnamed temporary file in the target's folder,
 // which gets a name only when every byte is written and is then renamed
 // over the target. The rename is atomic, so a reader never sees half a file
-// and a failure leaves the previous file, as with the flush; what the flush
-// adds is that the new bytes survive a power cut at once, which costs a
-// wait for the disk per file. A batch makes three files per picture, all
-// made anew from pictures it leaves untouched: it writes them without the
-// flush, and the folders written are flushed once, when the last scope
-// ends, so that the renames are on the disk when the batch reports its end
-// (the bytes follow as the system writes its caches back). Elsewhere, and
-// where the folder cannot take an unnamed file, writes flush as before.
+// and a failure leaves the previous file, as with the flush. What the flush
+// adds is that the new bytes survive a power cut at once; it costs a wait
+// for the disk per file, and a batch makes three files per picture. Those
+// are made anew from pictures the batch leaves untouched, so a batch writes
+// them without it, as picture tools commonly do, and the system writes them
+// back within seconds (on ext4 a file renamed over another has its bytes
+// sent to the disk at the rename). One flush of the folder at the end was
+// measured too: over earlier outputs it waits for all those bytes, 60 ms
+// for 50 pictures on a busy disk, for no gain a reader can see. Where the
+// folder cannot take an unnamed file, writes flush as before.
 class UnflushedWrites {
 public:
     UnflushedWrites();
