@@ -119,10 +119,10 @@ TEST_F(Menus, ItemsCaptionsMarksAndHiddenItemsAreTheSameInBothRows)
         EXPECT_EQ(indexesWhere(img, &QAction::isCheckable), std::set<I>{I::Invert});
         EXPECT_EQ(indexesWhere(ft, &QAction::isCheckable), (std::set<S>{S::Invert, S::NoFilter, S::LowPass, S::HighPass,
                                                                         S::CustomMasks, S::LinearScale, S::SqrtScale,
-                                                                        S::BandPass}));
+                                                                        S::BandPass, S::PaintMask}));
 
         EXPECT_EQ(hiddenIndexes(img), std::set<I>{I::Deconvolution});
-        EXPECT_EQ(hiddenIndexes(ft), (std::set<S>{S::Print, S::Histogram, static_cast<S>(20)}));
+        EXPECT_EQ(hiddenIndexes(ft), (std::set<S>{S::Print, S::Histogram}));
         EXPECT_EQ(hiddenIndexes(ift), std::set<R>{R::Print});
     }
 }

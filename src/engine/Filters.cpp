@@ -10,6 +10,8 @@ void clComplexImage::NoFilterFT()
 {
     FilterOn = FilterCustom = FilterLowPass = FilterHighPass = FilterRadial = FilterBandPass = false;
     MaskCount = 0;
+    FilterPainted = false;
+    paintedMask.clear();
 }
 
 void clComplexImage::SetFilterFT(int kind)

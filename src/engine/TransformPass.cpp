@@ -27,6 +27,7 @@ void clComplexImage::runFOURN(int direction, int /*flags*/)
     if (FilterHighPass) Msg(" (High-pass filter r=" + numeric::shortestText(FilterRadius) + ")");
     if (FilterCustom) Msg(" (Custom filter)");
     if (FilterShaped()) Msg(shapedFilterMessage());
+    if (FilterPainted) Msg(" (Painted mask)");
     const float r2 = FilterRadius * FilterRadius;
 
     try {
@@ -122,6 +123,7 @@ void clComplexImage::inversePass(float r2)
         scaleIntoSamples(scaled, r2, radialAlone);
         if (!radialAlone && (FilterRadial || FilterCustom)) blockFilteredPositions(r2);
     }
+    if (FilterPainted) clearPaintedSamples();
 
     // The transform delivers the real parts, the reconstruction, with their
     // range for the drawing.

@@ -8,6 +8,7 @@
 #include "engine/ColourSchemes.h"
 #include "engine/ComplexValue.h"
 #include "engine/EngineGrid.h"
+#include "engine/PaintedMask.h"
 #include "engine/Reconstruction.h"
 #include "engine/WorkingArray.h"
 #include "engine/shapes/AttenuationTable.h"
@@ -75,6 +76,14 @@ public:
     int16_t MaskCount = 0;
     int16_t DrawMode = 0;
     int16_t FTView = 0;
+
+    // The painted mask: while FilterPainted is on (with FilterOn), the
+    // inverse pass clears the frequencies shown at the positions the brush
+    // has erased, and nothing else. Choosing any filter empties it.
+    bool FilterPainted = false;
+    PaintedMask paintedMask;
+    // Paint Mask chosen: no other filter, an empty painting.
+    void SetPaintedFilter();
 
     // Display settings and tables.
     void SetFTView(int view, bool noRedraw);
@@ -285,6 +294,8 @@ private:
     // The spectrum, scaled and times the shaped filter's attenuation, into
     // the transform's samples.
     void attenuateIntoSamples(const SampleScale& scale);
+    // The samples shown at the painted mask's erased positions cleared.
+    void clearPaintedSamples();
     bool reconShowsRelief() const;
     bool hasTransform() const;
     void redrawChangedSpectrum();

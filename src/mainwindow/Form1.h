@@ -297,6 +297,7 @@ private:
     void detectStartScript();
     void buildPanelMenus();
     void chooseFilter(Row& row, SpectrumItem item);
+    void choosePaintMask(Row& row);
     void invertFromMenu(QAction* item, int panel);
     void viewDifference(Row& row);
     void selectFilter(Row& row, int kind);

@@ -1,12 +1,15 @@
 // The filter of a row: chosen from its FT menu or a script, which installs
 // the mouse tool of its spectrum panel (the radius drag of the low-pass and
-// high-pass filters, the mask rectangle of custom masks).
+// high-pass filters, the mask rectangle of custom masks, the brush of Paint
+// Mask).
 #include "mainwindow/Form1.h"
 
 #include "platform/PanelWidget.h"
 #include "platform/Prompts.h"
+#include "mainwindow/tools/BrushTool.h"
 #include "mainwindow/tools/FilterShading.h"
 #include "mainwindow/tools/FilterTools.h"
+#include "mainwindow/tools/PaintedShading.h"
 #include "mainwindow/tools/LowPassSurround.h"
 #include "shell/AppInfo.h"
 
@@ -45,6 +48,16 @@ void Form1::selectFilter(Row& row, int kind)
     if (row.engine.FilterShaped()) showFilterShading(row);
     row.view(Row::Spectrum)->update();
     row.installSpectrumTool(filterToolFor(row, *this));
+}
+
+// Paint Mask: no other filter, an empty painting, the brush on the panel.
+void Form1::choosePaintMask(Row& row)
+{
+    selectFilter(row, 1);
+    row.engine.SetPaintedFilter();
+    FilterToolHost& host = *this;
+    row.installSpectrumTool(std::make_unique<BrushTool>(row, host, services.prompts));
+    followPaintedMask(row);
 }
 
 void Form1::DrawLowPassOverlay(int panelNumber, PictureSurface& picture)

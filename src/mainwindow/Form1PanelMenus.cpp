@@ -19,7 +19,8 @@ void Form1::buildPanelMenus()
             [this, &row](SpectrumItem item) { spectrumMenuClicked(row, item); },
             [this, &row](ReconstructionItem item) { reconstructionMenuClicked(row, item); },
             [this, &row](DrawingItem item) { drawing_->drawingMenuClicked(row, item); },
-            [this, &row](FilterShapeItem item) { filterShapeMenuClicked(row, item); }};
+            [this, &row](FilterShapeItem item) { filterShapeMenuClicked(row, item); },
+            [&row](Qt::KeyboardModifiers modifiers) { return row.spectrumMenuOnRight(modifiers); }};
         row.menus.build(this, handlers);
         row.menus.addTo(bar);
         row.menus.attachTo(row.views, handlers);
@@ -75,7 +76,8 @@ void Form1::spectrumMenuClicked(Row& row, SpectrumItem item)
     case SpectrumItem::LowPass:
     case SpectrumItem::HighPass:
     case SpectrumItem::CustomMasks:
-    case SpectrumItem::BandPass: chooseFilter(row, item); break;
+    case SpectrumItem::BandPass:
+    case SpectrumItem::PaintMask: chooseFilter(row, item); break;
     case SpectrumItem::LinearScale: engine.SetScale(0); break;
     case SpectrumItem::SqrtScale: engine.SetScale(1); break;
     case SpectrumItem::ExportData: CopyData(services, engine, GuiColor); break;
@@ -85,7 +87,7 @@ void Form1::spectrumMenuClicked(Row& row, SpectrumItem item)
     // Every filter choice recomputes, so that the reconstruction and the
     // status line follow the filter (custom masks start with none).
     if (item == SpectrumItem::NoFilter || item == SpectrumItem::LowPass || item == SpectrumItem::HighPass ||
-        item == SpectrumItem::CustomMasks || item == SpectrumItem::BandPass)
+        item == SpectrumItem::CustomMasks || item == SpectrumItem::BandPass || item == SpectrumItem::PaintMask)
         engine.runFOURN(0, 0);
     UpdateIntensityCaptions();
 }
@@ -95,13 +97,17 @@ void Form1::spectrumMenuClicked(Row& row, SpectrumItem item)
 void Form1::chooseFilter(Row& row, SpectrumItem item)
 {
     constexpr SpectrumItem filters[] = {SpectrumItem::NoFilter, SpectrumItem::LowPass, SpectrumItem::HighPass,
-                                        SpectrumItem::CustomMasks, SpectrumItem::BandPass};
+                                        SpectrumItem::CustomMasks, SpectrumItem::BandPass, SpectrumItem::PaintMask};
     if (item != SpectrumItem::CustomMasks && row.engine.FilterCustom) {
         row.engine.FilterCustom = false;
         row.engine.RedrawFT(1, 0);
     }
     for (SpectrumItem filter : filters) row.menus.spectrumItems[filter]->setChecked(filter == item);
     if (item == SpectrumItem::BandPass) return selectBandPass(row, DefaultBandPass.first, DefaultBandPass.second);
+    if (item == SpectrumItem::PaintMask) {
+        choosePaintMask(row);
+        return;
+    }
     // The filter kinds 1-4 follow the items in their order.
     selectFilter(row, static_cast<int>(item) - static_cast<int>(SpectrumItem::NoFilter) + 1);
 }

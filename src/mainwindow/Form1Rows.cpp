@@ -3,6 +3,7 @@
 #include "mainwindow/Form1.h"
 
 #include "mainwindow/tools/FilterTools.h"
+#include "mainwindow/tools/PaintedShading.h"
 
 #include <stdexcept>
 
@@ -53,7 +54,11 @@ void Form1::SetRowFilterRadius(int row, float r)
     chosen.engine.SetFilterRad(r);
 }
 
+// With them the painted masks' shading, which follows every drawing.
 void Form1::DrawMasks(int /*row*/)
 {
-    for (Row& row : rows_) drawMaskOutlines(row);
+    for (Row& row : rows_) {
+        drawMaskOutlines(row);
+        followPaintedMask(row);
+    }
 }

@@ -11,6 +11,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QUrl>
+#include <QWheelEvent>
 
 #include <cmath>
 
@@ -77,14 +78,19 @@ double PanelWidget::perPixel() const
     return zoom_ * devicePixelRatioF();
 }
 
-void PanelWidget::moveCircle(const QRectF& bounds)
+void PanelWidget::moveCircle(OverlayCircle& which, const QRectF& bounds)
 {
-    const QRectF both = circle.bounds.united(bounds);
-    circle.bounds = bounds;
-    if (!circle.visible) return;
+    const QRectF both = which.bounds.united(bounds);
+    which.bounds = bounds;
+    if (!which.visible) return;
     // The one-pixel outline reaches at most a pixel beyond the bounds; two
     // leave room for its rounding.
-    update(widgetRectOf(both.adjusted(-2, -2, 2, 2)));
+    updatePixels(both.adjusted(-2, -2, 2, 2));
+}
+
+void PanelWidget::updatePixels(const QRectF& pixels)
+{
+    update(widgetRectOf(pixels));
 }
 
 void PanelWidget::paintEvent(QPaintEvent* event)
@@ -96,14 +102,19 @@ void PanelWidget::paintEvent(QPaintEvent* event)
     }
     const int f = frameWidth();
     painter.setClipRect(pictureRect());
-    if (perPixel() == 1) painter.drawImage(f, f, surface_.shown());
-    else paintZoomed(painter, event->rect() & pictureRect());
+    if (perPixel() == 1) {
+        painter.drawImage(f, f, surface_.shown());
+        if (!shading.isNull()) painter.drawImage(f, f, shading);
+    } else {
+        paintZoomed(painter, event->rect() & pictureRect());
+    }
     painter.translate(f, f);
     painter.scale(zoom_, zoom_);
-    if (circle.visible) {
-        painter.setPen(circle.outline);
-        painter.setBrush(circle.filled ? QBrush(circle.fill) : Qt::NoBrush);
-        painter.drawEllipse(circle.bounds);
+    for (const OverlayCircle* shape : {&circle, &pointerCircle}) {
+        if (!shape->visible) continue;
+        painter.setPen(shape->outline);
+        painter.setBrush(shape->filled ? QBrush(shape->fill) : Qt::NoBrush);
+        painter.drawEllipse(shape->bounds);
     }
     if (line.visible) {
         painter.setPen(line.colour);
@@ -126,9 +137,18 @@ void PanelWidget::paintZoomed(QPainter& painter, const QRect& exposed)
                         exposed.height() * ratio);
     const QRect area = device.toAlignedRect() & drawn;
     if (area.isEmpty()) return;
-    QImage part = PixelScale(perPixel()).drawnPart(surface_.shown(), area);
+    QImage part = PixelScale(perPixel()).drawnPart(shownWithShading(), area);
     part.setDevicePixelRatio(ratio);
     painter.drawImage(QPointF(f + area.x() / ratio, f + area.y() / ratio), part);
+}
+
+QImage PanelWidget::shownWithShading() const
+{
+    if (shading.isNull()) return surface_.shown();
+    QImage both = surface_.shown().copy();
+    QPainter painter(&both);
+    painter.drawImage(0, 0, shading);
+    return both;
 }
 
 QPointF PanelWidget::positionOf(const QPointF& pixel) const
@@ -167,6 +187,22 @@ void PanelWidget::mouseDoubleClickEvent(QMouseEvent* event)
 {
     emit pressed(event->button(), event->modifiers(), pixelOf(event->position()));
     emit doubleClicked(event->button(), pixelOf(event->position()));
+}
+
+void PanelWidget::wheelEvent(QWheelEvent* event)
+{
+    if (!takesWheel) {
+        QWidget::wheelEvent(event);
+        return;
+    }
+    emit wheeled(event->angleDelta().y(), event->modifiers(), pixelOf(event->position()));
+    event->accept();
+}
+
+void PanelWidget::leaveEvent(QEvent* event)
+{
+    emit pointerLeft();
+    QWidget::leaveEvent(event);
 }
 
 void PanelWidget::dragEnterEvent(QDragEnterEvent* event)

@@ -8,6 +8,7 @@
 // surface's.
 
 #include <QColor>
+#include <QImage>
 #include <QLineF>
 #include <QRectF>
 #include <QStringList>
@@ -53,13 +54,22 @@ public:
 
     OverlayCircle circle;
     OverlayLine line;
+    // A tool's outline that follows the pointer (the brush).
+    OverlayCircle pointerCircle;
+    // A picture drawn over the panel's picture, under the shapes, on screen
+    // only (the painted mask's shading); none when null.
+    QImage shading;
 
     // The circle moved to bounds (picture pixels): only the pixels the old
     // or the new circle covers, with its outline, are repainted.
-    void moveCircle(const QRectF& bounds);
+    void moveCircle(const QRectF& bounds) { moveCircle(circle, bounds); }
+    void moveCircle(OverlayCircle& which, const QRectF& bounds);
+    // Repaints the given picture pixels (after an overlay changed there).
+    void updatePixels(const QRectF& pixels);
 
     // Accepts dropped files from the desktop and reports them.
     void setAcceptsFiles(bool on) { setAcceptDrops(on); }
+    bool takesWheel = false;
 
 signals:
     void pressed(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPointF pixel);
@@ -67,6 +77,10 @@ signals:
     void released(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPointF pixel);
     // A double click; its second press is also reported as pressed.
     void doubleClicked(Qt::MouseButton button, QPointF pixel);
+    // The wheel turned over the panel, in eighths of a degree; only while
+    // takesWheel is on (otherwise the wheel goes to the panel's parents).
+    void wheeled(int delta, Qt::KeyboardModifiers modifiers, QPointF pixel);
+    void pointerLeft();
     void filesDropped(const QStringList& paths);
 
 protected:
@@ -76,6 +90,8 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void leaveEvent(QEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 
@@ -86,6 +102,8 @@ private:
     // Device pixels per surface pixel.
     double perPixel() const;
     void paintZoomed(QPainter& painter, const QRect& exposed);
+    // The picture as the screen shows it, with the shading over it.
+    QImage shownWithShading() const;
 
     PictureSurface& surface_;
     bool framed_;

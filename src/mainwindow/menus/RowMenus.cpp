@@ -81,9 +81,10 @@ void RowMenus::attachTo(const std::array<PanelWidget*, 3>& views, const Handlers
     for (std::size_t k = 0; k < 3; ++k) {
         PanelWidget* view = views[k];
         QMenu* menu = menus[k];
+        const auto wanted = k == 1 ? handlers.spectrumMenuOnRight : std::function<bool(Qt::KeyboardModifiers)>();
         QObject::connect(view, &PanelWidget::pressed, menu,
-                         [view, menu](Qt::MouseButton button, Qt::KeyboardModifiers, QPointF pixel) {
-                             if (button != Qt::RightButton) return;
+                         [view, menu, wanted](Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPointF pixel) {
+                             if (button != Qt::RightButton || (wanted && !wanted(modifiers))) return;
                              menu->popup(view->mapToGlobal(view->positionOf(pixel).toPoint()));
                          });
     }

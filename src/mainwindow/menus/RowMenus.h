@@ -8,6 +8,8 @@
 
 #include "shell/menus/PanelMenuItems.h"
 
+#include <Qt>
+
 #include <array>
 #include <functional>
 
@@ -37,6 +39,8 @@ public:
         std::function<void(ReconstructionItem)> reconstruction;
         std::function<void(DrawingItem)> drawing;
         std::function<void(FilterShapeItem)> filterShape;
+        // Whether a right press on the spectrum panel opens its menu; always when empty.
+        std::function<bool(Qt::KeyboardModifiers)> spectrumMenuOnRight;
     };
 
     // Builds the menus as children of owner.

@@ -6,6 +6,19 @@
 #include "platform/PanelWidget.h"
 #include "platform/RepaintBatch.h"
 
+namespace {
+
+PanelMouse mouseEvent(PanelMouse::Kind kind, Qt::KeyboardModifiers modifiers = {}, QPointF pixel = {})
+{
+    PanelMouse event;
+    event.kind = kind;
+    event.modifiers = modifiers;
+    event.pixel = pixel;
+    return event;
+}
+
+} // namespace
+
 OverlayCircle& Row::filterCircle() const
 {
     return views[Spectrum]->circle;
@@ -53,28 +66,67 @@ void Row::bindEngine(MessageLabel* messages, MessageLabel* quality)
 
 // The right button belongs to the panel menu; a move counts only with the
 // left button held, and paints the spectrum, the reconstruction and the
-// status line at once.
+// status line at once. A tool that takes the whole mouse gets every event,
+// but for the right button with Ctrl, which still opens the menu.
 void Row::connectSpectrumTool()
 {
     PanelWidget* spectrum = views[Spectrum];
+    const auto whole = [this] { return spectrumTool_ && spectrumTool_->takesWholeMouse(); };
     QObject::connect(spectrum, &PanelWidget::pressed, spectrum,
-                     [this](Qt::MouseButton button, Qt::KeyboardModifiers, QPointF pixel) {
+                     [this, whole](Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPointF pixel) {
+                         if (whole()) {
+                             if (button == Qt::RightButton && (modifiers & Qt::ControlModifier)) return;
+                             if (toolPressed) toolPressed(Spectrum);
+                             PanelMouse event = mouseEvent(PanelMouse::Press, modifiers, pixel);
+                             event.button = button;
+                             spectrumTool_->mouse(event);
+                             return;
+                         }
                          if (button == Qt::RightButton || !spectrumTool_) return;
                          if (toolPressed) toolPressed(Spectrum);
                          spectrumTool_->press(pixel);
                      });
     QObject::connect(spectrum, &PanelWidget::moved, spectrum,
-                     [this](Qt::MouseButtons buttons, Qt::KeyboardModifiers, QPointF pixel) {
+                     [this, whole](Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers, QPointF pixel) {
+                         if (whole()) {
+                             const RepaintBatch batch;
+                             PanelMouse event = mouseEvent(PanelMouse::Move, modifiers, pixel);
+                             event.buttons = buttons;
+                             spectrumTool_->mouse(event);
+                             return;
+                         }
                          if (!(buttons & Qt::LeftButton) || !spectrumTool_) return;
                          const RepaintBatch batch;
                          spectrumTool_->move(pixel);
                      });
     QObject::connect(spectrum, &PanelWidget::released, spectrum,
-                     [this](Qt::MouseButton button, Qt::KeyboardModifiers, QPointF pixel) {
-                         if (button == Qt::RightButton || !spectrumTool_) return;
-                         spectrumTool_->release(pixel);
+                     [this, whole](Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPointF pixel) {
+                         if (whole()) {
+                             PanelMouse event = mouseEvent(PanelMouse::Release, modifiers, pixel);
+                             event.button = button;
+                             spectrumTool_->mouse(event);
+                         } else if (button != Qt::RightButton && spectrumTool_) {
+                             spectrumTool_->release(pixel);
+                         } else {
+                             return;
+                         }
                          if (toolReleased && spectrumTool_->gestureComplete()) toolReleased(Spectrum);
                      });
+    QObject::connect(spectrum, &PanelWidget::wheeled, spectrum,
+                     [this, whole](int delta, Qt::KeyboardModifiers modifiers, QPointF pixel) {
+                         if (!whole()) return;
+                         PanelMouse event = mouseEvent(PanelMouse::Wheel, modifiers, pixel);
+                         event.wheelDelta = delta;
+                         spectrumTool_->mouse(event);
+                     });
+    QObject::connect(spectrum, &PanelWidget::pointerLeft, spectrum, [this, whole] {
+        if (whole()) spectrumTool_->mouse(mouseEvent(PanelMouse::Leave));
+    });
+}
+
+bool Row::spectrumMenuOnRight(Qt::KeyboardModifiers modifiers) const
+{
+    return !spectrumTool_ || !spectrumTool_->takesWholeMouse() || (modifiers & Qt::ControlModifier);
 }
 
 // A press or a move counts with the left button alone; a release with any
@@ -103,7 +155,13 @@ void Row::connectSourceTool()
 void Row::installSpectrumTool(std::unique_ptr<PanelTool> tool)
 {
     spectrumTool_ = std::move(tool);
-    views[Spectrum]->setCursor(spectrumTool_ ? spectrumTool_->cursor() : QCursor(Qt::ArrowCursor));
+    PanelWidget* view = views[Spectrum];
+    view->setCursor(spectrumTool_ ? spectrumTool_->cursor() : QCursor(Qt::ArrowCursor));
+    view->takesWheel = spectrumTool_ && spectrumTool_->takesWholeMouse();
+    if (view->pointerCircle.visible) {
+        view->pointerCircle.visible = false;
+        view->update();
+    }
 }
 
 void Row::clearTags()

@@ -6,6 +6,7 @@
 
 #include "engine/clComplexImage.h"
 #include "mainwindow/menus/RowMenus.h"
+#include "mainwindow/tools/BrushState.h"
 #include "mainwindow/tools/PanelTool.h"
 #include "platform/PictureSurface.h"
 
@@ -53,6 +54,9 @@ public:
     void connectSpectrumTool();
     void installSpectrumTool(std::unique_ptr<PanelTool> tool);
     PanelTool* spectrumTool() const { return spectrumTool_.get(); }
+    // Whether a right press with these modifiers opens the spectrum panel's
+    // menu: always, but for a tool that takes the whole mouse, then with Ctrl.
+    bool spectrumMenuOnRight(Qt::KeyboardModifiers modifiers) const;
     // The source panel's mouse goes to its drawing tool; installing one
     // leaves the pointer shape to the caller.
     void connectSourceTool();
@@ -78,6 +82,8 @@ public:
     std::array<PanelWidget*, 3> views{};
     std::array<CaptionFrame*, 3> frames{};
     RowMenus menus;
+    // The brush of Paint Mask and what its shading shows.
+    BrushState brush;
 
 private:
     std::unique_ptr<PanelTool> spectrumTool_;

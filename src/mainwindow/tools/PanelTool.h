@@ -6,6 +6,17 @@
 #include <QCursor>
 #include <QPointF>
 
+// One mouse event of a panel as a tool that takes the whole mouse sees it.
+struct PanelMouse {
+    enum Kind { Press, Move, Release, Leave, Wheel };
+    Kind kind = Move;
+    Qt::MouseButton button = Qt::NoButton;     // of a press or a release
+    Qt::MouseButtons buttons = Qt::NoButton;   // held during a move
+    Qt::KeyboardModifiers modifiers = Qt::NoModifier;
+    QPointF pixel;
+    int wheelDelta = 0;   // eighths of a degree, positive away from the user
+};
+
 class PanelTool {
 public:
     virtual ~PanelTool() = default;
@@ -16,4 +27,11 @@ public:
     // Whether the gesture is complete after a release: a tool whose gesture
     // takes several clicks (the lattice) says no until the last one.
     virtual bool gestureComplete() const { return true; }
+
+    // A tool that takes the whole mouse gets every button, the pointer
+    // moving with no button held, its leaving the panel and the wheel
+    // through mouse() instead of press, move and release; the right button
+    // then opens the panel menu only with Ctrl held.
+    virtual bool takesWholeMouse() const { return false; }
+    virtual void mouse(const PanelMouse& /*event*/) {}
 };

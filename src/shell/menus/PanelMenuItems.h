@@ -14,7 +14,7 @@ enum class ImageItem {
 };
 enum class SpectrumItem {
     Transform, Copy = 2, Save, Print, Invert = 6, Histogram, NoFilter = 9, LowPass, HighPass, CustomMasks,
-    LinearScale = 14, SqrtScale, ExportData = 17, BandPass = 19, FilterShape = 22
+    LinearScale = 14, SqrtScale, ExportData = 17, BandPass = 19, PaintMask = 20, FilterShape = 22
 };
 enum class ReconstructionItem {
     InverseTransform, Copy = 2, Save, Print, Invert = 6, Histogram, ShiftHalf = 9, ViewSurface, ViewDifference
@@ -65,7 +65,6 @@ inline constexpr std::array<MenuEntry<ImageItem>, 16> Image{{
     {I::Deconvolution, "Deconvolution", Mark::None, true},
 }};
 
-// Place 20 is kept free (a hidden entry) for a further filter choice.
 inline constexpr std::array<MenuEntry<SpectrumItem>, 23> Spectrum{{
     {S::Transform, "Fourier Transform"}, separatorAt<S>(1), {S::Copy, "Copy Image"}, {S::Save, "Save Image"},
     {S::Print, "Print Image", Mark::None, true}, separatorAt<S>(5), {S::Invert, "Invert Image", Mark::Off},
@@ -73,7 +72,7 @@ inline constexpr std::array<MenuEntry<SpectrumItem>, 23> Spectrum{{
     {S::LowPass, "Low-Pass", Mark::Off}, {S::HighPass, "High-Pass", Mark::Off},
     {S::CustomMasks, "Custom Masks", Mark::Off}, separatorAt<S>(13), {S::LinearScale, "Linear Scale", Mark::Off},
     {S::SqrtScale, "Sqrt Scale", Mark::On}, separatorAt<S>(16), {S::ExportData, "Export Data"},
-    separatorAt<S>(18), {S::BandPass, "Band-Pass", Mark::Off}, {static_cast<S>(20), nullptr, Mark::None, true},
+    separatorAt<S>(18), {S::BandPass, "Band-Pass", Mark::Off}, {S::PaintMask, "Paint Mask", Mark::Off},
     separatorAt<S>(21), {S::FilterShape, "Filter Shape"},
 }};
 
