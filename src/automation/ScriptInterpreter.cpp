@@ -2,6 +2,7 @@
 
 #include "automation/AutomationHost.h"
 #include "automation/FilterShapeScript.h"
+#include "automation/MaskImageScript.h"
 #include "automation/ScriptLine.h"
 #include "automation/ScriptText.h"
 #include "engine/NumericRules.h"
@@ -15,8 +16,7 @@
 
 QString ScriptInterpreter::resolved(const QString& path, const QString& folder) const
 {
-    if (path.contains(QLatin1Char('\\')) || path.contains(QLatin1Char('/'))) return path;
-    return folder + path;
+    return resolvedScriptPath(path, folder);
 }
 
 void ScriptInterpreter::showFileNotFound(const QString& path, bool critical)
@@ -72,6 +72,8 @@ bool ScriptInterpreter::ReadScript(const QString& path)
             else if (keyword == QLatin1String("HIGHPASS")) ApplyScriptFilter(source, 3, line.number);
             else if (keyword == QLatin1String("MASK")) maskLine(source, line, lines);
             else if (isFilterShapeKeyword(keyword)) runFilterShapeLine(host_, source, line);
+            else if (keyword == QLatin1String("MASKIMAGE"))
+                errorReported_ |= !runMaskImageLine(host_, source, line.argument, path);
             else if (keyword.size() == 7 && keyword.startsWith(QLatin1String("INVERT")) && keyword[6] >= '1' &&
                      keyword[6] <= '3') {
                 inversions[topRow ? 0 : 1][keyword[6].digitValue()] = true;

@@ -45,3 +45,20 @@ MaskCorners readMaskRecord(const QString& rawLine)
     for (int i = 0; i < 4; ++i) v[i] = numeric::toInteger(numeric::leadingNumber(words[i].toStdString()));
     return {v[0], v[1], v[2], v[3]};
 }
+
+bool hasControlCharacter(const QString& text)
+{
+    for (const QChar c : text) {
+        const QChar::Category category = c.category();
+        if (category == QChar::Other_Control || category == QChar::Separator_Line ||
+            category == QChar::Separator_Paragraph)
+            return true;
+    }
+    return false;
+}
+
+QString resolvedScriptPath(const QString& path, const QString& folder)
+{
+    if (path.contains(QLatin1Char('\\')) || path.contains(QLatin1Char('/'))) return path;
+    return folder + path;
+}

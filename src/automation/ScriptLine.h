@@ -25,3 +25,13 @@ struct MaskCorners {
     int x1, y1, x2, y2;
 };
 MaskCorners readMaskRecord(const QString& rawLine);
+
+// A line break or any other control character inside a value would end its
+// script line early, and whatever followed would be read as commands of
+// its own.
+bool hasControlCharacter(const QString& text);
+
+// A path of a script line: with a separator (\ or /) anywhere it is used as
+// written, a bare file name is taken from the folder (which ends with a
+// separator).
+QString resolvedScriptPath(const QString& path, const QString& folder);

@@ -2,6 +2,8 @@
 
 #include "automation/AutomationHost.h"
 #include "automation/FilterShapeScript.h"
+#include "automation/MaskImageScript.h"
+#include "automation/ScriptLine.h"
 #include "automation/WindowMixScript.h"
 #include "engine/NumericRules.h"
 #include "engine/clComplexImage.h"
@@ -40,19 +42,6 @@ QImage sourcePicture(const PictureSurface& panel, bool inverted)
     return picture;
 }
 
-// A line break or any other control character inside a value would end its
-// line early, and whatever followed would be read as commands of its own.
-bool hasControlCharacter(const QString& text)
-{
-    for (const QChar c : text) {
-        const QChar::Category category = c.category();
-        if (category == QChar::Other_Control || category == QChar::Separator_Line ||
-            category == QChar::Separator_Paragraph)
-            return true;
-    }
-    return false;
-}
-
 // A title as one line: control characters become spaces.
 QString oneLine(QString text)
 {
@@ -63,7 +52,7 @@ QString oneLine(QString text)
 
 } // namespace
 
-QString ScriptRecorder::rowBlock(int source) const
+QString ScriptRecorder::rowBlock(int source, const QString& scriptPath) const
 {
     clComplexImage& e = host_.engineOfPanel(source);
     QString block = QStringLiteral("LOAD1") + Tab + QString::fromStdString(e.FileName) + LineEnd;
@@ -81,6 +70,7 @@ QString ScriptRecorder::rowBlock(int source) const
                                                          .arg(qint64(rect[2])).arg(qint64(rect[3])) + LineEnd;
         }
     }
+    block += recordMaskImage(e, scriptPath, source >= 4 ? 2 : 1);
     if (e.GetInvert(1)) block += QStringLiteral("INVERT2") + LineEnd;
     if (e.GetInvert(2)) block += QStringLiteral("INVERT3") + LineEnd;
     return block;
@@ -112,8 +102,8 @@ void ScriptRecorder::WriteScript(const QString& path, const QString& title)
     const QString heading = oneLine(title.isEmpty() ? FileNameOf(path) : title);
     QString text;
     if (!host_.engineOfPanel(1).FileName.empty())
-        text += QStringLiteral("TITLE") + Tab + heading + LineEnd + rowBlock(1);
-    if (!host_.engineOfPanel(4).FileName.empty()) text += QStringLiteral("BOTTOM") + LineEnd + rowBlock(4);
+        text += QStringLiteral("TITLE") + Tab + heading + LineEnd + rowBlock(1, path);
+    if (!host_.engineOfPanel(4).FileName.empty()) text += QStringLiteral("BOTTOM") + LineEnd + rowBlock(4, path);
     text += WindowMixScript::recorded(host_);
     writeFile(path, text.toLocal8Bit());
 }

@@ -30,7 +30,8 @@ public:
     void EditScript();
 
 private:
-    QString rowBlock(int sourcePanel) const;
+    // A row's lines; a painted mask's picture is written beside the script.
+    QString rowBlock(int sourcePanel, const QString& scriptPath) const;
 
     AutomationHost& host_;
     std::function<QDateTime()> clock_;
