@@ -71,28 +71,31 @@ void PaintedMask::clear()
     changed();
 }
 
-std::array<PaintedMask::Box, 2> PaintedMask::paint(double cx, double cy, double radius, bool erase)
+std::array<PaintedMask::Box, 2> PaintedMask::paintAlong(double x0, double y0, double x1, double y1, double radius,
+                                                        bool erase)
 {
     std::array<Box, 2> boxes;
-    if (!(radius >= 0) || !std::isfinite(cx) || !std::isfinite(cy)) return boxes;
+    if (!(radius >= 0) || !std::isfinite(x0) || !std::isfinite(y0) || !std::isfinite(x1) || !std::isfinite(y1))
+        return boxes;
     if (marks_.empty()) {
         if (!erase) return boxes;
         marks_.assign(static_cast<size_t>(Side) * Side, 0);
     }
     const double r2 = radius * radius;
-    const int top = std::max(0, position(std::ceil(cy - radius)));
-    const int bottom = std::min(Side - 1, position(std::floor(cy + radius)));
-    for (int y = top; y <= bottom; ++y) {
-        const double dy = y - cy;
-        const double reach = std::sqrt(std::max(0.0, r2 - dy * dy));
-        const int left = std::max(0, position(std::ceil(cx - reach)));
-        const int right = std::min(Side - 1, position(std::floor(cx + reach)));
+    const double wx = x1 - x0, wy = y1 - y0, length2 = wx * wx + wy * wy;
+    const int left = std::max(0, position(std::ceil(std::min(x0, x1) - radius)));
+    const int right = std::min(Side - 1, position(std::floor(std::max(x0, x1) + radius)));
+    const int top = std::max(0, position(std::ceil(std::min(y0, y1) - radius)));
+    const int bottom = std::min(Side - 1, position(std::floor(std::max(y0, y1) + radius)));
+    for (int y = top; y <= bottom; ++y)
         for (int x = left; x <= right; ++x) {
-            if ((x - cx) * (x - cx) + dy * dy > r2) continue;   // the square root's rounding
+            // The distance to the nearest point of the segment.
+            const double t = length2 > 0 ? std::clamp(((x - x0) * wx + (y - y0) * wy) / length2, 0.0, 1.0) : 0.0;
+            const double dx = x - (x0 + t * wx), dy = y - (y0 + t * wy);
+            if (dx * dx + dy * dy > r2) continue;
             mark(x, y, erase, boxes[0]);
             mark(partnerOf(x), partnerOf(y), erase, boxes[1]);
         }
-    }
     if (!boxes[0].empty() || !boxes[1].empty()) changed();
     return boxes;
 }

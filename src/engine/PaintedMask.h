@@ -40,7 +40,13 @@ public:
     // on the panel, erased (erase) or restored, each with its partner.
     // Returns the boxes of the positions that changed under the brush and
     // of their partners (both empty when nothing changed).
-    std::array<Box, 2> paint(double cx, double cy, double radius, bool erase);
+    std::array<Box, 2> paint(double cx, double cy, double radius, bool erase)
+    {
+        return paintAlong(cx, cy, cx, cy, radius, erase);
+    }
+    // The same for the brush drawn from (x0, y0) to (x1, y1): the positions
+    // within radius of that line segment.
+    std::array<Box, 2> paintAlong(double x0, double y0, double x1, double y1, double radius, bool erase);
 
     // The marks, position (x, y) at x * Side + y (1 erased, 0 kept); null
     // while nothing was ever erased.

@@ -15,13 +15,6 @@ namespace {
 
 constexpr int WheelNotch = 120;   // eighths of a degree
 
-void include(PaintedMask::Box& into, const PaintedMask::Box& box)
-{
-    if (box.empty()) return;
-    into.include(box.left, box.top);
-    into.include(box.right, box.bottom);
-}
-
 } // namespace
 
 QCursor BrushTool::cursor() const
@@ -77,22 +70,13 @@ void BrushTool::release(QPointF pixel)
     stroke_ = Stroke::None;
 }
 
-// Brush places along the way, at most half a radius (and half a pixel)
-// apart, so that a quick stroke leaves no gaps.
+// The brush from the last place to the pointer, so that a quick stroke
+// leaves no gaps.
 void BrushTool::paintTo(QPointF pixel)
 {
     clComplexImage& engine = row_.engine;
-    const double radius = row_.brush.radius;
-    const QPointF way = pixel - last_;
-    const double length = std::hypot(way.x(), way.y());
-    const int steps = std::max(1, static_cast<int>(std::ceil(length / std::max(0.5, radius / 2))));
-    std::array<PaintedMask::Box, 2> changed;
-    for (int k = 1; k <= steps; ++k) {
-        const QPointF at = last_ + way * (double(k) / steps);
-        const auto boxes = engine.paintedMask.paint(at.x(), at.y(), radius, stroke_ == Stroke::Erase);
-        include(changed[0], boxes[0]);
-        include(changed[1], boxes[1]);
-    }
+    const auto changed = engine.paintedMask.paintAlong(last_.x(), last_.y(), pixel.x(), pixel.y(),
+                                                       row_.brush.radius, stroke_ == Stroke::Erase);
     last_ = pixel;
     showOutline(pixel);
     if (changed[0].empty() && changed[1].empty()) return;   // painted over: nothing to compute

@@ -1,0 +1,159 @@
+// The painted mask of the engine: a brush's positions with their partners,
+// restoring, and the inverse pass that clears what is painted, so that a
+// painted frequency leaves the reconstruction entirely.
+#include "engine/PaintedMask.h"
+
+#include "support/TestRow.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <set>
+#include <utility>
+
+namespace {
+
+using Position = std::pair<int, int>;
+
+std::set<Position> erasedPositions(const PaintedMask& mask)
+{
+    std::set<Position> positions;
+    for (int x = 0; x < PaintedMask::Side; ++x)
+        for (int y = 0; y < PaintedMask::Side; ++y)
+            if (mask.erased(x, y)) positions.insert({x, y});
+    return positions;
+}
+
+// A cosine of 8 periods across and 3 down over mid-grey.
+int cosinePicture(int x, int y)
+{
+    return static_cast<int>(std::lround(128 + 100 * std::cos(2 * M_PI * (8.0 * x + 3.0 * y) / 256)));
+}
+
+float reconRange(const clComplexImage& engine)
+{
+    float low = 1e9f, high = -1e9f;
+    for (int x = 0; x < 256; ++x)
+        for (int y = 0; y < 256; ++y) {
+            low = std::min(low, engine.recon()(x, y).Re);
+            high = std::max(high, engine.recon()(x, y).Re);
+        }
+    return high - low;
+}
+
+} // namespace
+
+TEST(PaintedMask, ABrushErasesTheDiscAndItsPartnerThroughTheZeroFrequency)
+{
+    PaintedMask mask;
+    const auto changed = mask.paint(100, 60, 2, true);
+    // The disc of radius 2 about (100, 60): 13 positions, and as many partners
+    // about (154, 194) = (254 - 100, 254 - 60).
+    std::set<Position> expected;
+    for (int dx = -2; dx <= 2; ++dx)
+        for (int dy = -2; dy <= 2; ++dy)
+            if (dx * dx + dy * dy <= 4) {
+                expected.insert({100 + dx, 60 + dy});
+                expected.insert({154 - dx, 194 - dy});
+            }
+    EXPECT_EQ(erasedPositions(mask), expected);
+    EXPECT_EQ(mask.count(), 26);
+    EXPECT_EQ(changed[0].left, 98);
+    EXPECT_EQ(changed[0].bottom, 62);
+    EXPECT_EQ(changed[1].left, 152);
+    EXPECT_EQ(changed[1].top, 192);
+    EXPECT_EQ(changed[1].right, 156);
+
+    // Drawn along a line, the brush covers all within its radius of it.
+    PaintedMask line;
+    line.paintAlong(10, 10, 30, 10, 2, true);
+    for (int x = 10; x <= 30; ++x) {
+        EXPECT_TRUE(line.erased(x, 12) && line.erased(x, 8)) << x;
+        EXPECT_FALSE(line.erased(x, 13) || line.erased(x, 7)) << x;
+    }
+    EXPECT_TRUE(line.erased(31, 11));
+    EXPECT_FALSE(line.erased(31, 12));
+    EXPECT_FALSE(line.erased(33, 10));
+    EXPECT_EQ(line.count(), 2 * (21 * 5 + 2 * 4));   // a half disc of 4 at each end
+}
+
+TEST(PaintedMask, PartnersShowConjugateFrequenciesAndTheEdgesWrapOrStandAlone)
+{
+    // The partner rule agrees with the display map of a drawn spectrum.
+    TestRow row;
+    row.paint(cosinePicture);
+    row.engine.runFOURN(1, 0);
+    for (int p : {0, 1, 100, 126, 127, 128, 200, 254, 255}) {
+        const MapEntry& at = row.engine.displayMap()(p, p);
+        const MapEntry& partner = row.engine.displayMap()(PaintedMask::partnerOf(p), PaintedMask::partnerOf(p));
+        EXPECT_EQ((at.SrcX + partner.SrcX) % 256, 0) << p;
+        EXPECT_EQ((at.SrcY + partner.SrcY) % 256, 0) << p;
+    }
+    EXPECT_EQ(PaintedMask::partnerOf(127), 127);   // the zero frequency
+    EXPECT_EQ(PaintedMask::partnerOf(255), 255);   // the highest frequency
+    EXPECT_EQ(PaintedMask::partnerOf(0), 254);
+
+    // A brush over the corner erases only what lies on the panel.
+    PaintedMask mask;
+    mask.paint(255, 0, 1, true);
+    EXPECT_EQ(erasedPositions(mask), (std::set<Position>{{255, 0}, {254, 0}, {255, 1}, {255, 254}, {0, 254}, {255, 253}}));
+    mask.clear();
+    EXPECT_TRUE(mask.paint(1e12, -1e12, 5, true)[0].empty());
+    EXPECT_TRUE(mask.empty());
+}
+
+TEST(PaintedMask, RestoringClearsThePositionsWithTheirPartnersAndAChangeGetsANewStamp)
+{
+    PaintedMask mask;
+    mask.paint(100, 60, 5, true);
+    const uint64_t painted = mask.stamp();
+    const int count = mask.count();
+    mask.paint(100, 60, 2, false);
+    EXPECT_NE(mask.stamp(), painted);
+    EXPECT_EQ(mask.count(), count - 26);
+    EXPECT_FALSE(mask.erased(100, 60));
+    EXPECT_FALSE(mask.erased(154, 194));
+    EXPECT_TRUE(mask.erased(104, 60));
+    EXPECT_TRUE(mask.erased(150, 194));
+
+    // Painting what is painted changes nothing, stamp included.
+    const uint64_t before = mask.stamp();
+    EXPECT_TRUE(mask.paint(104, 60, 0, true)[0].empty());
+    EXPECT_EQ(mask.stamp(), before);
+    mask.paint(100, 60, 10, false);
+    EXPECT_TRUE(mask.empty());
+}
+
+TEST(PaintedMask, APaintedFrequencyLeavesTheReconstructionWithItsPartner)
+{
+    TestRow row;
+    row.paint(cosinePicture);
+    row.engine.SetPaintedFilter();
+    row.engine.CalculateAll();
+    EXPECT_GT(reconRange(row.engine), 190);
+    EXPECT_EQ(row.status.text(), " (Painted mask)");
+
+    // The cosine's frequency (8, 3) is shown at (135, 130); one dab there
+    // takes it, and through its partner the conjugate (-8, -3), away: the
+    // reconstruction is flat but for the rounding of the picture's grey
+    // levels. (Half of the cosine would stay with the partner missing, or
+    // taken from the wrong place.)
+    row.engine.paintedMask.paint(135, 130, 1, true);
+    row.engine.runFOURN(0, 0);
+    EXPECT_LT(reconRange(row.engine), 2);
+    EXPECT_NEAR(row.engine.recon()(10, 10).Re, 128, 0.5);
+
+    // The stored spectrum is untouched, and a copy of the engine carries
+    // the painting.
+    clComplexImage copy = row.engine;
+    EXPECT_EQ(copy.paintedMask, row.engine.paintedMask);
+    EXPECT_TRUE(copy.FilterPainted);
+    EXPECT_GT(std::abs(row.engine.spectrum()(8, 3).Re) + std::abs(row.engine.spectrum()(8, 3).Im), 1e5f);
+
+    // Only while the painted filter is chosen: any choice of filter empties it.
+    row.engine.SetFilterFT(1);
+    EXPECT_FALSE(row.engine.FilterPainted);
+    EXPECT_TRUE(row.engine.paintedMask.empty());
+    row.engine.runFOURN(0, 0);
+    EXPECT_GT(reconRange(row.engine), 190);
+}
