@@ -199,7 +199,7 @@ TEST_F(PaintMask, TheOutlineFollowsThePointerAndGoesWhenItLeavesOrAnotherFilterI
     QApplication::sendEvent(view(2), &leave);
     EXPECT_FALSE(outline.visible);
 
-    move(2, {90, 30});
+    move(2, {95, 30});   // QTest sends no move to the place the pointer is at
     ASSERT_TRUE(outline.visible);
     form->mnuFT1a_Click(SpectrumItem::LowPass);
     EXPECT_FALSE(outline.visible);
