@@ -102,6 +102,7 @@ int main(int argc, char** argv)
     printCounter("drag move/fourn", "BM_drag_move_against_fourn");
     printCounter("high-pass drag move/fourn", "BM_high_pass_drag_move_against_fourn");
     printCounter("smooth drag move/fourn", "BM_smooth_drag_move_against_fourn");
+    printCounter("brush move/fourn", "BM_brush_move_against_fourn");
     printCounter("profile move/fourn", "BM_profile_move_against_fourn");
     printCounter("shift/fourn", "BM_shift_against_fourn");
     printCounter("lattice/fourn", "BM_lattice_against_fourn");
