@@ -47,6 +47,7 @@ void PaintedMask::mark(int x, int y, bool erase, Box& box)
     if ((cell != 0) == erase) return;
     cell = erase ? 1 : 0;
     count_ += erase ? 1 : -1;
+    columnCounts_[x] += erase ? 1 : -1;
     box.include(x, y);
 }
 
@@ -67,6 +68,7 @@ void PaintedMask::clear()
 {
     if (count_ == 0) return;
     std::fill(marks_.begin(), marks_.end(), 0);
+    columnCounts_.fill(0);
     count_ = 0;
     changed();
 }

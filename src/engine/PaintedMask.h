@@ -52,6 +52,8 @@ public:
     // while nothing was ever erased.
     const uint8_t* marks() const { return marks_.empty() ? nullptr : marks_.data(); }
     uint64_t stamp() const { return stamp_; }
+    // How many positions of display column x are erased.
+    int columnCount(int x) const { return columnCounts_[x]; }
 
     bool operator==(const PaintedMask& other) const;
 
@@ -61,6 +63,7 @@ private:
     void changed();
 
     std::vector<uint8_t> marks_;
+    std::array<uint16_t, Side> columnCounts_{};
     int count_ = 0;
     uint64_t stamp_ = 0;
 };

@@ -12,7 +12,7 @@
 class Row;
 
 // The tint of an erased position.
-inline const QColor PaintedShadingColour(70, 120, 255, 150);
+inline const QColor PaintedShadingColour(70, 120, 255, 120);
 
 // The shading brought in line with the row's engine: shown while the
 // painted filter is chosen, gone otherwise; drawn again only when the mask
