@@ -3,6 +3,7 @@
 // partners, the brush radius by wheel and input box, the outline that
 // follows the pointer, and the shading that only the screen shows.
 #include "mainwindow/Cursors.h"
+#include "mainwindow/undo/UndoHistory.h"
 #include "platform/PanelWidget.h"
 #include "support/WindowFixture.h"
 
@@ -247,4 +248,38 @@ TEST_F(PaintMask, WithoutAutoCalculateAStrokeWaitsForTheInverseTransform)
     EXPECT_EQ(form->pb3().image(), before);
     form->mnuNew1a_Click(ReconstructionItem::InverseTransform);
     EXPECT_NE(form->pb3().image(), before);
+}
+
+TEST_F(PaintMask, EachStrokeIsOneUndoStepThatBringsBackTheMaskItsShadingAndThePanels)
+{
+    form->mnuFT1a_Click(SpectrumItem::PaintMask);
+    const QImage unpainted = form->pb3().image().copy();
+    stroke(2, {{100, 60}, {120, 60}, {140, 60}});
+    const PaintedMask first = mask1();
+    const QImage once = form->pb3().image().copy();
+    stroke(2, {{60, 200}, {90, 200}});
+    EXPECT_EQ(form->undo().undoCaption(), QStringLiteral("Paint Mask"));
+
+    form->undo().undo();
+    EXPECT_EQ(mask1(), first);
+    EXPECT_EQ(form->pb3().image(), once);
+    EXPECT_EQ(qAlpha(view(2)->shading.pixel(75, 200)), 0);
+    EXPECT_NE(qAlpha(view(2)->shading.pixel(110, 60)), 0);
+    form->undo().undo();
+    EXPECT_TRUE(mask1().empty());
+    EXPECT_EQ(form->pb3().image(), unpainted);
+    EXPECT_EQ(qAlpha(view(2)->shading.pixel(110, 60)), 0);
+    // The choice itself is the step before; after it, No Filter and no brush.
+    form->undo().undo();
+    EXPECT_FALSE(form->cImg1().FilterPainted);
+    EXPECT_EQ(form->rowOf(1).spectrumTool(), nullptr);
+
+    form->undo().redo();
+    form->undo().redo();
+    EXPECT_EQ(mask1(), first);
+    EXPECT_NE(qAlpha(view(2)->shading.pixel(110, 60)), 0);
+    ASSERT_NE(form->rowOf(1).spectrumTool(), nullptr);
+    EXPECT_TRUE(form->rowOf(1).spectrumTool()->takesWholeMouse());   // the brush is back
+    stroke(2, {{100, 60}, {140, 60}}, Qt::RightButton);
+    EXPECT_TRUE(mask1().empty());
 }

@@ -312,6 +312,7 @@ private:
     void drawLowPassSurround(Row& row) override;
     void drawAllMasks() override { DrawMasks(0); }
     void tellMaskListFull() override;
+    Prompts& prompts() override { return services.prompts; }
     // The histogram of a panel, its box placed over the panel's frame.
     void showHistogramOf(int panel);
     // Swaps the quadrants of a panel's picture diagonally.

@@ -6,7 +6,6 @@
 
 #include "platform/PanelWidget.h"
 #include "platform/Prompts.h"
-#include "mainwindow/tools/BrushTool.h"
 #include "mainwindow/tools/FilterShading.h"
 #include "mainwindow/tools/FilterTools.h"
 #include "mainwindow/tools/PaintedShading.h"
@@ -55,8 +54,7 @@ void Form1::choosePaintMask(Row& row)
 {
     selectFilter(row, 1);
     row.engine.SetPaintedFilter();
-    FilterToolHost& host = *this;
-    row.installSpectrumTool(std::make_unique<BrushTool>(row, host, services.prompts));
+    row.installSpectrumTool(filterToolFor(row, *this));
     followPaintedMask(row);
 }
 

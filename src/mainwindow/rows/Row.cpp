@@ -8,10 +8,13 @@
 
 namespace {
 
-PanelMouse mouseEvent(PanelMouse::Kind kind, Qt::KeyboardModifiers modifiers = {}, QPointF pixel = {})
+PanelMouse mouseEvent(PanelMouse::Kind kind, Qt::MouseButton button, Qt::MouseButtons buttons,
+                      Qt::KeyboardModifiers modifiers, QPointF pixel)
 {
     PanelMouse event;
     event.kind = kind;
+    event.button = button;
+    event.buttons = buttons;
     event.modifiers = modifiers;
     event.pixel = pixel;
     return event;
@@ -71,56 +74,43 @@ void Row::bindEngine(MessageLabel* messages, MessageLabel* quality)
 void Row::connectSpectrumTool()
 {
     PanelWidget* spectrum = views[Spectrum];
-    const auto whole = [this] { return spectrumTool_ && spectrumTool_->takesWholeMouse(); };
     QObject::connect(spectrum, &PanelWidget::pressed, spectrum,
-                     [this, whole](Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPointF pixel) {
-                         if (whole()) {
-                             if (button == Qt::RightButton && (modifiers & Qt::ControlModifier)) return;
-                             if (toolPressed) toolPressed(Spectrum);
-                             PanelMouse event = mouseEvent(PanelMouse::Press, modifiers, pixel);
-                             event.button = button;
-                             spectrumTool_->mouse(event);
-                             return;
-                         }
-                         if (button == Qt::RightButton || !spectrumTool_) return;
+                     [this](Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPointF pixel) {
+                         if (!spectrumTool_) return;
+                         const bool whole = spectrumTool_->takesWholeMouse();
+                         if (button == Qt::RightButton && (!whole || (modifiers & Qt::ControlModifier))) return;
                          if (toolPressed) toolPressed(Spectrum);
-                         spectrumTool_->press(pixel);
+                         if (whole) spectrumTool_->mouse(mouseEvent(PanelMouse::Press, button, {}, modifiers, pixel));
+                         else spectrumTool_->press(pixel);
                      });
     QObject::connect(spectrum, &PanelWidget::moved, spectrum,
-                     [this, whole](Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers, QPointF pixel) {
-                         if (whole()) {
-                             const RepaintBatch batch;
-                             PanelMouse event = mouseEvent(PanelMouse::Move, modifiers, pixel);
-                             event.buttons = buttons;
-                             spectrumTool_->mouse(event);
-                             return;
-                         }
-                         if (!(buttons & Qt::LeftButton) || !spectrumTool_) return;
+                     [this](Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers, QPointF pixel) {
+                         if (!spectrumTool_) return;
+                         const bool whole = spectrumTool_->takesWholeMouse();
+                         if (!whole && !(buttons & Qt::LeftButton)) return;
                          const RepaintBatch batch;
-                         spectrumTool_->move(pixel);
+                         if (whole) spectrumTool_->mouse(mouseEvent(PanelMouse::Move, {}, buttons, modifiers, pixel));
+                         else spectrumTool_->move(pixel);
                      });
     QObject::connect(spectrum, &PanelWidget::released, spectrum,
-                     [this, whole](Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPointF pixel) {
-                         if (whole()) {
-                             PanelMouse event = mouseEvent(PanelMouse::Release, modifiers, pixel);
-                             event.button = button;
-                             spectrumTool_->mouse(event);
-                         } else if (button != Qt::RightButton && spectrumTool_) {
-                             spectrumTool_->release(pixel);
-                         } else {
-                             return;
-                         }
+                     [this](Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPointF pixel) {
+                         if (!spectrumTool_) return;
+                         if (spectrumTool_->takesWholeMouse())
+                             spectrumTool_->mouse(mouseEvent(PanelMouse::Release, button, {}, modifiers, pixel));
+                         else if (button != Qt::RightButton) spectrumTool_->release(pixel);
+                         else return;
                          if (toolReleased && spectrumTool_->gestureComplete()) toolReleased(Spectrum);
                      });
     QObject::connect(spectrum, &PanelWidget::wheeled, spectrum,
-                     [this, whole](int delta, Qt::KeyboardModifiers modifiers, QPointF pixel) {
-                         if (!whole()) return;
-                         PanelMouse event = mouseEvent(PanelMouse::Wheel, modifiers, pixel);
+                     [this](int delta, Qt::KeyboardModifiers modifiers, QPointF pixel) {
+                         if (!spectrumTool_ || !spectrumTool_->takesWholeMouse()) return;
+                         PanelMouse event = mouseEvent(PanelMouse::Wheel, {}, {}, modifiers, pixel);
                          event.wheelDelta = delta;
                          spectrumTool_->mouse(event);
                      });
-    QObject::connect(spectrum, &PanelWidget::pointerLeft, spectrum, [this, whole] {
-        if (whole()) spectrumTool_->mouse(mouseEvent(PanelMouse::Leave));
+    QObject::connect(spectrum, &PanelWidget::pointerLeft, spectrum, [this] {
+        if (spectrumTool_ && spectrumTool_->takesWholeMouse())
+            spectrumTool_->mouse(mouseEvent(PanelMouse::Leave, {}, {}, {}, {}));
     });
 }
 

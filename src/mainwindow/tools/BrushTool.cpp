@@ -132,7 +132,7 @@ void BrushTool::wheel(int delta, QPointF pixel)
 void BrushTool::askRadius()
 {
     const QString current = QString::fromStdString(numeric::shortestText(row_.brush.radius));
-    const std::optional<QString> answer = prompts_.inputBox(
+    const std::optional<QString> answer = host_.prompts().inputBox(
         QStringLiteral("Enter new Brush Radius (0 to %1 pixels)\r\n\r\nCurrent value = %2")
             .arg(BrushState::MaxRadius)
             .arg(current),
@@ -141,7 +141,7 @@ void BrushTool::askRadius()
     bool number = false;
     const double value = QString(*answer).trimmed().replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&number);
     if (!number || !(value >= 0 && value <= BrushState::MaxRadius)) {
-        prompts_.messageBox(QStringLiteral("The brush radius must be a number from 0 to %1 pixels.")
+        host_.prompts().messageBox(QStringLiteral("The brush radius must be a number from 0 to %1 pixels.")
                                 .arg(BrushState::MaxRadius),
                             QStringLiteral("Paint Mask"), PromptIcon::Exclamation);
         return;

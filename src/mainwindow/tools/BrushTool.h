@@ -10,11 +10,9 @@
 
 #include "mainwindow/tools/FilterTools.h"
 
-class Prompts;
-
 class BrushTool : public FilterTool {
 public:
-    BrushTool(Row& row, FilterToolHost& host, Prompts& prompts) : FilterTool(row, host), prompts_(prompts) {}
+    using FilterTool::FilterTool;
 
     // An erasing stroke: pressed, moved with the button held, released.
     void press(QPointF pixel) override { begin(Stroke::Erase, pixel); }
@@ -23,6 +21,8 @@ public:
     QCursor cursor() const override;
 
     bool takesWholeMouse() const override { return true; }
+    // A stroke is one gesture, from its press to the release of its button.
+    bool gestureComplete() const override { return stroke_ == Stroke::None; }
     void mouse(const PanelMouse& event) override;
 
     // The radius from the input box; a cancelled box changes nothing, an
@@ -41,7 +41,6 @@ private:
     void hideOutline();
     void wheel(int delta, QPointF pixel);
 
-    Prompts& prompts_;
     Stroke stroke_ = Stroke::None;
     QPointF last_;
     int wheelRest_ = 0;   // eighths of a degree short of a notch

@@ -3,6 +3,7 @@
 #include "engine/NumericRules.h"
 #include "mainwindow/Cursors.h"
 #include "mainwindow/tools/BandPassDragTool.h"
+#include "mainwindow/tools/BrushTool.h"
 #include "mainwindow/tools/FilterShading.h"
 #include "mainwindow/rows/Row.h"
 #include "mainwindow/tools/FilterToolHost.h"
@@ -118,6 +119,7 @@ std::unique_ptr<PanelTool> filterToolFor(Row& row, FilterToolHost& host)
     if (row.engine.FilterBandPass) return std::make_unique<BandPassDragTool>(row, host);
     if (row.engine.FilterRadial) return std::make_unique<RadiusDragTool>(row, host);
     if (row.engine.FilterCustom) return std::make_unique<MaskRectangleTool>(row, host);
+    if (row.engine.FilterPainted) return std::make_unique<BrushTool>(row, host);
     return nullptr;
 }
 

@@ -53,7 +53,8 @@ private:
 // radius drag takes it.
 float pointerRadius(const PictureSurface& spectrum, QPointF pixel);
 
-// The tool for the filter the row's engine has chosen; none without a filter.
+// The tool for the filter the row's engine has chosen (the brush for the
+// painted mask); none without a filter.
 std::unique_ptr<PanelTool> filterToolFor(Row& row, FilterToolHost& host);
 
 // The outlines of a row's masks on its spectrum panel.

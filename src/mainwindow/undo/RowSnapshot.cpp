@@ -1,6 +1,7 @@
 #include "mainwindow/undo/RowSnapshot.h"
 
 #include "mainwindow/rows/Row.h"
+#include "mainwindow/tools/PaintedShading.h"
 
 #include <QAction>
 #include <QHash>
@@ -41,7 +42,8 @@ bool sameFilter(const clComplexImage& a, const clComplexImage& b)
         a.FilterHighPass != b.FilterHighPass || a.FilterRadial != b.FilterRadial ||
         a.FilterRadius != b.FilterRadius || a.MaskCount != b.MaskCount || a.FilterShapeKind != b.FilterShapeKind ||
         a.FilterOrder != b.FilterOrder || a.FilterBandPass != b.FilterBandPass ||
-        a.FilterInnerRadius != b.FilterInnerRadius || a.FilterOuterRadius != b.FilterOuterRadius)
+        a.FilterInnerRadius != b.FilterInnerRadius || a.FilterOuterRadius != b.FilterOuterRadius ||
+        a.FilterPainted != b.FilterPainted || !(a.paintedMask == b.paintedMask))
         return false;
     for (int k = 0; k < a.MaskCount; ++k) {
         const MaskRect &m = a.mask(k), &n = b.mask(k);
@@ -118,6 +120,7 @@ bool RowSnapshot::restoreInto(Row& row) const
     }
     row.filterCircle() = circle_;
     row.view(Row::Spectrum)->update();
+    followPaintedMask(row);
     bool marksChanged = false;
     const std::vector<QAction*> items = rowMarkItems(row);
     for (size_t i = 0; i < items.size() && i < marks_.size(); ++i)
@@ -147,7 +150,8 @@ int64_t RowSnapshot::engineBytes() const
     const auto cells = [](const auto& grid) { return int64_t{grid.width()} * grid.height(); };
     const int64_t extent = engine_.recon().extent();
     return int64_t{sizeof(clComplexImage)} + cells(engine_.spectrum()) * int64_t{sizeof(ComplexValue)} +
-           extent * extent * int64_t{sizeof(float)} + cells(engine_.displayMap()) * int64_t{sizeof(MapEntry)};
+           extent * extent * int64_t{sizeof(float)} + cells(engine_.displayMap()) * int64_t{sizeof(MapEntry)} +
+           (engine_.paintedMask.marks() ? int64_t{PaintedMask::Side} * PaintedMask::Side : 0);
 }
 
 void RowSnapshot::collectPixelBuffers(QHash<const void*, int64_t>& buffers) const
