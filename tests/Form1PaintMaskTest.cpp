@@ -4,6 +4,7 @@
 // follows the pointer, and the shading that only the screen shows.
 #include "mainwindow/Cursors.h"
 #include "mainwindow/undo/UndoHistory.h"
+#include "mainwindow/zoom/PanelZoom.h"
 #include "platform/PanelWidget.h"
 #include "support/WindowFixture.h"
 
@@ -282,4 +283,35 @@ TEST_F(PaintMask, EachStrokeIsOneUndoStepThatBringsBackTheMaskItsShadingAndThePa
     EXPECT_TRUE(form->rowOf(1).spectrumTool()->takesWholeMouse());   // the brush is back
     stroke(2, {{100, 60}, {140, 60}}, Qt::RightButton);
     EXPECT_TRUE(mask1().empty());
+}
+
+TEST_F(PaintMask, AtEveryZoomTheBrushPaintsThePanelPixelsItPaintsAt1xAndTheShadingShowsThere)
+{
+    form->mnuFT1a_Click(SpectrumItem::PaintMask);
+    stroke(2, {{100, 60}, {140, 60}});
+    const PaintedMask atOne = mask1();
+    const QImage spectrum = form->pb2().image().copy();
+    for (ZoomChoice choice : {ZoomChoice::OneAndHalf, ZoomChoice::Two}) {
+        form->zoom().items[static_cast<int>(choice)]->trigger();
+        form->mnuFT1a_Click(SpectrumItem::PaintMask);   // an empty painting
+        PanelWidget* panel = view(2);
+        const double zoom = panel->zoom();
+        SCOPED_TRACE(zoom);
+        ASSERT_GT(zoom, 1);
+        // The window pixel in the middle of those that show picture pixel x.
+        const auto middle = [zoom](int x) {
+            return (1 + static_cast<int>(std::ceil(x * zoom - 0.5)) + static_cast<int>(std::ceil((x + 1) * zoom - 0.5))) / 2;
+        };
+        QTest::mousePress(panel, Qt::LeftButton, {}, QPoint(middle(100), middle(60)));
+        QTest::mouseMove(panel, QPoint(middle(140), middle(60)));
+        QTest::mouseRelease(panel, Qt::LeftButton, {}, QPoint(middle(140), middle(60)));
+        EXPECT_EQ(mask1(), atOne);
+        EXPECT_EQ(panel->pointerCircle.bounds, QRectF(132, 52, 17, 17));   // in panel pixels
+
+        const QImage screen = panel->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        EXPECT_NE(screen.pixel(middle(120), middle(60)), spectrum.pixel(120, 60));
+        EXPECT_NE(screen.pixel(middle(254 - 120), middle(194)), spectrum.pixel(254 - 120, 194));
+        EXPECT_EQ(screen.pixel(middle(120), middle(80)), spectrum.pixel(120, 80));
+        EXPECT_EQ(form->pb2().image(), spectrum);
+    }
 }
