@@ -78,7 +78,7 @@ TEST_F(FilterShapesWindow, TheNewItemsStandAtTheirPlacesWithTheirCaptions)
         EXPECT_EQ(items[19]->text(), QStringLiteral("Band-Pass"));
         EXPECT_TRUE(items[19]->isCheckable());
         EXPECT_FALSE(items[19]->isChecked());
-        EXPECT_FALSE(items[20]->isVisible());
+        EXPECT_EQ(items[20]->text(), QStringLiteral("Paint Mask"));
         EXPECT_TRUE(items[21]->isSeparator());
         EXPECT_EQ(items[22]->text(), QStringLiteral("Filter Shape"));
         ASSERT_NE(items[22]->menu(), nullptr);

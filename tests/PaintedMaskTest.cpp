@@ -139,6 +139,9 @@ TEST(PaintedMask, APaintedFrequencyLeavesTheReconstructionWithItsPartner)
     // levels. (Half of the cosine would stay with the partner missing, or
     // taken from the wrong place.)
     row.engine.paintedMask.paint(135, 130, 1, true);
+    EXPECT_EQ(row.engine.FilterAttenuation(135, 130), 0);
+    EXPECT_EQ(row.engine.FilterAttenuation(119, 124), 0);   // the partner
+    EXPECT_EQ(row.engine.FilterAttenuation(135, 132), 1);
     row.engine.runFOURN(0, 0);
     EXPECT_LT(reconRange(row.engine), 2);
     EXPECT_NEAR(row.engine.recon()(10, 10).Re, 128, 0.5);

@@ -52,6 +52,7 @@ RadialFilter clComplexImage::radialFilter() const
 
 double clComplexImage::FilterAttenuation(int x, int y) const
 {
+    if (FilterPainted) return paintedMask.erased(x, y) ? 0 : 1;
     if (FilterCustom)
         for (int k = 0; k < MaskCount; ++k) {
             const MaskRect& m = Masks_[k];
