@@ -2,7 +2,11 @@
 // redone to the exact panels, status line, filters and marks, alone and as
 // a whole lesson; no step for what changes nothing; what a new step does to
 // the redo steps; scripts and the start.
+#include "mainwindow/mixing/MixDialog.h"
+#include "mainwindow/mixing/SpectrumMixer.h"
 #include "support/UndoFixture.h"
+
+#include <QSlider>
 
 #include <functional>
 
@@ -90,6 +94,34 @@ const Command commands[] = {
      }},
     {"Reset", [](Undo&, Form1& w, FakeServices&) { w.mnuFT1a_Click(S::HighPass); },
      [](Undo& t, Form1&, FakeServices&) { t.key(QEvent::KeyPress, Qt::Key_R, Qt::NoModifier, QStringLiteral("r")); }},
+    {"Gaussian", [](Undo&, Form1& w, FakeServices&) { w.mnuFT2a_Click(S::LowPass); },
+     [](Undo&, Form1& w, FakeServices&) { w.filterShapeMenuClicked(w.rowOf(4), FilterShapeItem::Gaussian); }},
+    {"Butterworth",   // the order changed: the attenuation made again
+     [](Undo&, Form1& w, FakeServices& f) {
+         w.mnuFT1a_Click(S::HighPass);
+         f.prompts.typed.push_back(QStringLiteral("2"));
+         w.filterShapeMenuClicked(w.rowOf(1), FilterShapeItem::Butterworth);
+     },
+     [](Undo&, Form1& w, FakeServices& f) {
+         f.prompts.typed.push_back(QStringLiteral("7"));
+         w.filterShapeMenuClicked(w.rowOf(1), FilterShapeItem::Butterworth);
+     }},
+    {"Band-Pass", nullptr, [](Undo&, Form1& w, FakeServices&) { w.mnuFT2a_Click(S::BandPass); }},
+    {"Band-Pass",   // the outer edge dragged, the shading and the ring following
+     [](Undo&, Form1& w, FakeServices&) { w.mnuFT1a_Click(S::BandPass); },
+     [](Undo& t, Form1&, FakeServices&) { t.drag(2, {{150, 128}, {160, 128}, {175, 128}}); }},
+    {"Window Hann", nullptr, [](Undo&, Form1& w, FakeServices&) { w.options().itmOptWindow[1]->trigger(); }},
+    {"View Difference", [](Undo&, Form1& w, FakeServices&) { w.mnuFT1a_Click(S::LowPass); },
+     [](Undo&, Form1& w, FakeServices&) { w.mnuNew1a_Click(ReconstructionItem::ViewDifference); }},
+    {"Mix Magnitudes and Phases",   // the sliders' previews and OK: one step
+     nullptr,
+     [](Undo&, Form1& w, FakeServices&) {
+         w.itmOpt_Click(O::MixSpectra);
+         w.mixer().dialog()->phaseSlider()->setValue(40);
+         w.mixer().dialog()->magnitudeSlider()->setValue(70);
+         w.mixer().dialog()->phaseSlider()->setValue(55);
+         w.mixer().dialog()->accept();
+     }},
 };
 
 } // namespace

@@ -5,9 +5,11 @@
 #include "mainwindow/mixing/SpectrumMixer.h"
 #include "mainwindow/options/OptionsMenu.h"
 #include "mainwindow/options/WindowSettings.h"
+#include "mainwindow/undo/UndoHistory.h"
 
 void Form1::SetSpectrumWindow(SpectrumWindow window)
 {
+    const auto step = undo().record(options_->windowCaption(window));
     settings_->itmOptWindow_Click(static_cast<int>(window));
     options_->itmOpt_Click(OptionsItem::RecalculateAll);
 }

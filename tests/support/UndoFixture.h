@@ -21,16 +21,23 @@
 #include <string>
 #include <vector>
 
-// What a row holds of its filter.
+// What a row holds of its filter, its window and its reconstruction view.
 struct FilterState {
     bool on, custom, lowPass, highPass;
     float radius;
     int masks;
+    FilterShape shape;
+    int order;
+    bool bandPass;
+    float inner, outer;
+    SpectrumWindow window;
+    bool viewDifference;
     bool operator==(const FilterState&) const = default;
 };
 
 // Everything a step must put back, as the user sees it: the six panels as
-// shown and as stored, the status line, the filters and the check marks.
+// shown and as stored, the status line and the rows' line above it, the
+// filters and the check marks.
 struct Seen {
     std::array<QImage, 6> shown, stored;
     QStringList status;
@@ -68,18 +75,25 @@ public:
             s.stored[n - 1] = form->panel(n).image().copy();
         }
         for (int field = 0; field < 3; ++field) s.status.append(form->statusLine().lbSTB[field]->text());
+        for (int row = 0; row < 2; ++row) s.status.append(form->statusLine().lbROW[row]->text());
         for (int row = 0; row < 2; ++row) {
             const clComplexImage& e = form->rowEngine(row == 0 ? 1 : 4);
-            s.filters[row] = {e.FilterOn, e.FilterCustom, e.FilterLowPass, e.FilterHighPass, e.FilterRadius, e.MaskCount};
+            s.filters[row] = {e.FilterOn,        e.FilterCustom,      e.FilterLowPass,     e.FilterHighPass,
+                              e.FilterRadius,    e.MaskCount,         e.FilterShapeKind,   e.FilterOrder,
+                              e.FilterBandPass,  e.FilterInnerRadius, e.FilterOuterRadius, e.Window,
+                              e.ViewDifference};
         }
         for (int source : {1, 4}) {
             const RowMenus& menus = form->rowOf(source).menus;
             for (QAction* item : menus.spectrumItems) s.marks.push_back(item->isChecked());
+            for (QAction* item : menus.filterShapeItems) s.marks.push_back(item->isChecked());
             s.marks.push_back(menus.imageItems[ImageItem::Invert]->isChecked());
             s.marks.push_back(menus.reconstructionItems[ReconstructionItem::Invert]->isChecked());
+            s.marks.push_back(menus.reconstructionItems[ReconstructionItem::ViewDifference]->isChecked());
             s.marks.push_back(form->shp1(source == 1 ? 0 : 1).visible);
         }
         for (QAction* item : form->options().itmOpt) s.marks.push_back(item->isChecked());
+        for (QAction* item : form->options().itmOptWindow) s.marks.push_back(item->isChecked());
         return s;
     }
 

@@ -2,7 +2,9 @@
 // The mixing of magnitudes and phases between the rows in the window: the
 // dialog opened from the Options menu, whose sliders show the mix in both
 // rows while they move, whose OK keeps it and whose Cancel gives both rows
-// their spectra back; and the same mix made at once, for scripts.
+// their spectra back; and the same mix made at once, for scripts. A session
+// of the dialog is one undo step from its opening to OK, and none when
+// cancelled.
 
 #include "analysis/MixRows.h"
 
@@ -21,7 +23,7 @@ public:
     ~SpectrumMixer();
 
     // Opens the dialog with both weights at 0 (the rows as they are) and
-    // returns at once.
+    // returns at once; nothing while it is open already.
     void open();
     // The dialog, once opened.
     MixDialog* dialog() const { return dialog_; }

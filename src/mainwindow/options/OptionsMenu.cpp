@@ -87,6 +87,12 @@ void OptionsMenu::checkWindow(SpectrumWindow window)
     for (std::size_t k = 0; k < itmOptWindow.size(); ++k) itmOptWindow[k]->setChecked(k == std::size_t(window));
 }
 
+QString OptionsMenu::windowCaption(SpectrumWindow window) const
+{
+    return UndoHistory::captionOfItem(itmOpt[OptionsItem::Window]->text()) + QLatin1Char(' ') +
+           UndoHistory::captionOfItem(itmOptWindow.at(static_cast<std::size_t>(window))->text());
+}
+
 bool OptionsMenu::isChecked(OptionsItem item) const
 {
     return itmOpt[item]->isChecked();

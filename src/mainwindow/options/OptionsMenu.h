@@ -9,6 +9,8 @@
 #include "mainwindow/menus/RowMenus.h"
 #include "shell/menus/WindowMenuItems.h"
 
+#include <QString>
+
 #include <array>
 
 class Form1;
@@ -25,6 +27,8 @@ public:
     bool isChecked(OptionsItem item) const;
     // The mark of the Window submenu alone on the window given.
     void checkWindow(SpectrumWindow window);
+    // The name of a window's choice as an undo step ("Window Hann").
+    QString windowCaption(SpectrumWindow window) const;
     // The low-pass surround over the spectrum of each row filtered so.
     void redrawLowPassSurrounds();
 

@@ -57,7 +57,8 @@ bool sameEngine(const clComplexImage& a, const clComplexImage& b)
     for (int panel = 0; panel < 3; ++panel)
         if (a.GetInvert(panel) != b.GetInvert(panel)) return false;
     return a.FileName == b.FileName && a.FTView == b.FTView && a.sqrtScale() == b.sqrtScale() &&
-           a.linearFactor() == b.linearFactor() && a.sqrtFactor() == b.sqrtFactor() && sameFilter(a, b) &&
+           a.linearFactor() == b.linearFactor() && a.sqrtFactor() == b.sqrtFactor() && a.Window == b.Window &&
+           a.ViewDifference == b.ViewDifference && a.Mixes == b.Mixes && sameFilter(a, b) &&
            sameCells(a.spectrum(), b.spectrum()) && sameReconstruction(a.recon(), b.recon());
 }
 

@@ -9,8 +9,9 @@
 // The step is kept when the outermost command ends and only if the command
 // changed something; commands run inside another (a script's lines, a paste
 // inside a grid pattern) belong to the outer step. A mouse drag on a source
-// or spectrum panel, and a run of arrow-key shifts up to the key's release,
-// are one step each (beginStroke/endStroke). A new step clears what could
+// or spectrum panel, a run of arrow-key shifts up to the key's release, and
+// a session of the mixing dialog from its opening to OK or Cancel, are one
+// step each (beginStroke/endStroke). A new step clears what could
 // be redone.
 //
 // Memory: at most 50 steps (undo and redo together) and at most 256 MB of
@@ -61,7 +62,8 @@ public:
     // Keeps the window as it is now as the step named caption ("Undo caption").
     [[nodiscard]] Step record(const QString& caption);
 
-    // A drag or a run of key presses: one step from its beginning to its end.
+    // A drag, a run of key presses or a dialog's session: one step from its
+    // beginning to its end.
     void beginStroke(const QString& caption);
     void endStroke();
 

@@ -2,10 +2,13 @@
 
 #include "mainwindow/Form1.h"
 #include "mainwindow/options/OptionsMenu.h"
+#include "mainwindow/options/WindowSettings.h"
 #include "mainwindow/statusline/StatusLine.h"
 #include "mainwindow/tools/FilterTools.h"
 
 #include <QAction>
+
+#include <algorithm>
 
 namespace {
 
@@ -20,10 +23,20 @@ std::vector<bool> viewMarksOf(Form1& form)
     return marks;
 }
 
-std::array<QString, 3> statusOf(Form1& form)
+std::vector<bool> windowMarksOf(Form1& form)
 {
-    std::array<QString, 3> texts;
-    for (int field = 0; field < 3; ++field) texts[field] = form.statusLine().lbSTB[field]->text();
+    std::vector<bool> marks;
+    for (const QAction* item : form.options().itmOptWindow) marks.push_back(item->isChecked());
+    return marks;
+}
+
+// The status line's three fields, then the rows' line's two.
+std::array<QString, 5> statusOf(Form1& form)
+{
+    const StatusLine& line = form.statusLine();
+    std::array<QString, 5> texts;
+    for (int field = 0; field < 3; ++field) texts[field] = line.lbSTB[field]->text();
+    for (int row = 0; row < 2; ++row) texts[3 + row] = line.lbROW[row]->text();
     return texts;
 }
 
@@ -31,7 +44,7 @@ std::array<QString, 3> statusOf(Form1& form)
 
 WindowSnapshot::WindowSnapshot(Form1& form)
     : rows_{RowSnapshot(form.rowOf(1)), RowSnapshot(form.rowOf(4))}, status_(statusOf(form)),
-      viewMarks_(viewMarksOf(form))
+      viewMarks_(viewMarksOf(form)), windowMarks_(windowMarksOf(form))
 {
 }
 
@@ -42,7 +55,14 @@ void WindowSnapshot::restoreInto(Form1& form, FilterToolHost& tools) const
         if (rows_[index].restoreInto(row)) row.installSpectrumTool(filterToolFor(row, tools));
     }
     for (int field = 0; field < 3; ++field) form.SetStatusText(field, status_[field]);
+    for (int row = 0; row < 2; ++row) form.statusLine().lbROW[row]->setText(status_[3 + row]);
     for (size_t i = 0; i < viewMarks_.size(); ++i) form.options().itmOpt[viewItems[i]]->setChecked(viewMarks_[i]);
+    // The engines have their window back; the submenu and the setting follow
+    // as a choice from the menu sets them.
+    if (windowMarksOf(form) != windowMarks_) {
+        const auto chosen = std::find(windowMarks_.begin(), windowMarks_.end(), true);
+        if (chosen != windowMarks_.end()) form.settings().itmOptWindow_Click(int(chosen - windowMarks_.begin()));
+    }
     form.UpdateIntensityCaptions();
     // A lattice under way belongs to the pictures just replaced.
     form.drawing().lattice().count = 0;
@@ -50,8 +70,8 @@ void WindowSnapshot::restoreInto(Form1& form, FilterToolHost& tools) const
 
 bool WindowSnapshot::sameAs(Form1& form) const
 {
-    return statusOf(form) == status_ && viewMarksOf(form) == viewMarks_ && rows_[0].sameAs(form.rowOf(1)) &&
-           rows_[1].sameAs(form.rowOf(4));
+    return statusOf(form) == status_ && viewMarksOf(form) == viewMarks_ && windowMarksOf(form) == windowMarks_ &&
+           rows_[0].sameAs(form.rowOf(1)) && rows_[1].sameAs(form.rowOf(4));
 }
 
 int64_t WindowSnapshot::engineBytes() const

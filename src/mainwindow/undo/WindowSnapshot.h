@@ -1,7 +1,10 @@
 #pragma once
 // Everything one step of the undo history puts back: both rows (see
-// RowSnapshot), the three status-line texts and the view marks of the
-// Options menu, which follow the engines' view. Every step keeps both rows:
+// RowSnapshot), the three status-line texts and the rows' line above them
+// (each row's quality), the view marks of the Options menu, which follow the
+// engines' view, and the marks of its Window submenu, which follow the
+// engines' window (the stored setting following them as the menu has it).
+// Every step keeps both rows:
 // the five spectrum operations, convolution and scripts change both, and a
 // row restored alone could disagree with the other in the settings they
 // share (view, colour table).
@@ -30,6 +33,7 @@ public:
 
 private:
     std::array<RowSnapshot, 2> rows_;
-    std::array<QString, 3> status_;
+    std::array<QString, 5> status_;
     std::vector<bool> viewMarks_;
+    std::vector<bool> windowMarks_;
 };
