@@ -6,6 +6,7 @@
 #include "mainwindow/CaptionFrame.h"
 #include "mainwindow/ClickLabel.h"
 #include "mainwindow/histogram/HistogramBox.h"
+#include "mainwindow/docview/Views.h"
 #include "mainwindow/overlay/PresentationMode.h"
 #include "mainwindow/selector/ColourTableSelector.h"
 #include "mainwindow/zoom/LabLayout.h"
@@ -240,7 +241,7 @@ TEST_F(Zoom, FitWindowTakesTheLargestPanelsTheWindowHolds)
     const auto fits = [&](int side) {
         const QSize lab = lablayout::labSize(side), client = w.centralWidget()->size();
         return lab.width() + 2 * lablayout::SideMargin <= client.width() &&
-               lab.height() + 2 * lablayout::TopAndBottomMargin <= client.height();
+               lab.height() + 2 * lablayout::topAndBottomMargin(StatusLine::Height) <= client.height();
     };
     for (const QSize size : {QSize(1500, 1100), QSize(1900, 1000), QSize(1111, 1400), QSize(600, 500)}) {
         w.resize(size);
@@ -267,6 +268,42 @@ TEST_F(Zoom, FitWindowTakesTheLargestPanelsTheWindowHolds)
     choose(ZoomChoice::One);
     EXPECT_EQ(w.size(), QSize(860, 700));
     EXPECT_EQ(w.zoom().panelSide(), 256);
+}
+
+// Fit Window at every window height from the design window's up (a smaller
+// window cuts the lab at 1×), and the fixed zooms: every frame below the tab
+// row and above the rows' line and the status line, which would cover its
+// bottom border.
+TEST_F(Zoom, NoFrameIsCoveredByTheTabsOrTheLinesBelowAtAnyFitSizeOrFixedZoom)
+{
+    Form1& w = *form;
+    const QWidget* client = w.centralWidget();
+    const int tabsBottom = w.views().lbTAB[0]->geometry().bottom();
+    const auto covered = [&] {
+        for (int panel = 1; panel <= 6; ++panel) {
+            const CaptionFrame* frame = w.frame(panel);
+            const QRect placed(frame->mapTo(client, QPoint(0, 0)), frame->size());
+            if (placed.top() <= tabsBottom || placed.bottom() >= w.statusLine().rowLine->y()) return true;
+        }
+        return false;
+    };
+    choose(ZoomChoice::FitWindow);
+    QList<int> coveredAt;
+    QList<int> heights;   // each height of a run (the side grows every other pixel), and large panels
+    for (int height = lablayout::DesignWindow.height(); height <= 780; ++height) heights << height;
+    heights << 1000 << 1001 << 1250 << 1251;
+    for (const int height : heights) {
+        w.resize(1900, height);
+        QCoreApplication::processEvents();
+        if (covered()) coveredAt << height;
+    }
+    EXPECT_TRUE(coveredAt.isEmpty()) << "window heights " << coveredAt.size() << " from " << coveredAt.value(0);
+    EXPECT_GT(w.zoom().panelSide(), 400) << "the heights reach large panels";
+    for (ZoomChoice fixed : {ZoomChoice::One, ZoomChoice::OneAndHalf, ZoomChoice::Two}) {
+        choose(fixed);
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(covered()) << zoomOf(fixed);
+    }
 }
 
 TEST_F(Zoom, TheFloatingBoxesStayOnALabThatShrinks)

@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr int StatusHeight = 19;
+constexpr int StatusHeight = StatusLine::LineHeight;
 
 // Makes the line and its fields; the message field is the third.
 StatusText* buildLine(QWidget* client, QWidget*& line, std::array<StatusText*, 3>& fields)

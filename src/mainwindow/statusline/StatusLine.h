@@ -20,6 +20,10 @@ public:
     // The line is made in client at its design size; LayoutWindow places it.
     explicit StatusLine(QWidget* client);
 
+    // The height of each line, and of both together along the window's bottom.
+    static constexpr int LineHeight = 19;
+    static constexpr int Height = 2 * LineHeight;
+
     QWidget* stb = nullptr;
     std::array<StatusText*, 3> lbSTB{};
     QWidget* rowLine = nullptr;

@@ -13,10 +13,17 @@ namespace lablayout {
 inline constexpr int DesignSide = 256;
 // The window's size at 1× and the least margins of the lab within it: on
 // each side what the design window leaves (so that Fit Window at the design
-// size is 1×), above room for the tab row and below for the status line.
+// size is 1×); above and below, the lab being centred, the larger of the
+// room for the tab row and the room for the lines along the bottom (the
+// rows' line and the status line) with a gap above them.
 inline constexpr QSize DesignWindow(860, 700);
 inline constexpr int SideMargin = 18;
-inline constexpr int TopAndBottomMargin = 30;
+inline constexpr int TabRowMargin = 30;
+inline constexpr int GapAboveLines = 4;
+constexpr int topAndBottomMargin(int linesBelow)
+{
+    return linesBelow + GapAboveLines > TabRowMargin ? linesBelow + GapAboveLines : TabRowMargin;
+}
 
 // A caption frame around a panel of side (the panel's 1-pixel border included in the frame's margins).
 constexpr QSize frameSize(int side) { return {side + 17, side + 26}; }
@@ -37,8 +44,8 @@ constexpr QSize windowSize(int side)
     return DesignWindow + labSize(side) - labSize(DesignSide);
 }
 // The largest side, never below the design side, whose lab fits a client area
-// of that size with its margins.
-int fittingSide(QSize client);
+// of that size with its margins, linesBelow being the lines' height.
+int fittingSide(QSize client, int linesBelow);
 
 static_assert(labSize(DesignSide) == QSize(823, 569));
 static_assert(framePlace(DesignSide, 1, 2) == QPoint(550, 287));

@@ -5,6 +5,7 @@
 #include "platform/PanelWidget.h"
 #include "mainwindow/options/WindowSettings.h"
 #include "mainwindow/selector/ColourTableSelector.h"
+#include "mainwindow/statusline/StatusLine.h"
 
 #include <QAction>
 #include <QMenu>
@@ -53,7 +54,7 @@ void PanelZoom::show(ZoomChoice choice)
 
 void PanelZoom::fitTo(QSize client)
 {
-    if (choice_ == ZoomChoice::FitWindow) placePanels(lablayout::fittingSide(client));
+    if (choice_ == ZoomChoice::FitWindow) placePanels(lablayout::fittingSide(client, StatusLine::Height));
 }
 
 void PanelZoom::placePanels(int side)
