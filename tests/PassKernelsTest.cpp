@@ -148,10 +148,11 @@ struct RealPicture {
     std::vector<float> parts;
     float low = 0, high = 0;
 
-    RealPicture(int w, int h, unsigned seed) : width(w), height(h), columnFloats(static_cast<size_t>(h) + 1)
+    RealPicture(int w, int h, unsigned seed, float least = -40.0f, float most = 90.0f)
+        : width(w), height(h), columnFloats(static_cast<size_t>(h) + 1)
     {
         std::mt19937 random(seed);
-        std::uniform_real_distribution<float> value(-40.0f, 90.0f);
+        std::uniform_real_distribution<float> value(least, most);
         parts.assign(columnFloats * w, 5.0f);
         for (int x = 0; x < w; ++x)
             for (int y = 0; y < h; ++y) at(x, y) = value(random);
@@ -187,6 +188,36 @@ TEST_P(VectorPassKernels, GreyPixelsEqualThePortableLoop)
                                                  picture.scale(invert), actual.data(), rowPixels));
                 EXPECT_EQ(expected, actual) << width << "x" << height << " invert " << invert;
             }
+}
+
+// The vector paths compute most levels in floats and fall back on the
+// quotient in doubles near ties and at scales where floats would not do:
+// tiny, huge and lopsided ranges, and a low end that is no float.
+TEST_P(VectorPassKernels, GreyPixelsEqualThePortableLoopAtEveryScale)
+{
+    struct Case {
+        float least, most;
+        double lowShift;   // added to the picture's low end
+    };
+    const Case cases[] = {{-1e-30f, 1e-30f, 0}, {-3e38f, 3e38f, 0},  {1e20f, 1.0001e20f, 0}, {-5.0f, 1e-3f, 0},
+                          {0.0f, 1e-40f, 0},    {-2.0f, 2.0f, 1e-9}, {7.0f, 7.5f, 0}};
+    unsigned seed = 900;
+    for (const Case& c : cases)
+        for (bool invert : {false, true}) {
+            RealPicture picture(64, 12, seed++, c.least, c.most);
+            GreyScale scale = picture.scale(invert);
+            scale.low -= c.lowShift;
+            scale.range += 2 * c.lowShift;
+            std::vector<uint32_t> expected(64 * 12, 1), actual(64 * 12, 1);
+            const bool expectedInRange = portable().greyPixels(picture.parts.data(), picture.columnFloats, 64, 12, scale,
+                                                               expected.data(), 64);
+            EXPECT_EQ(expectedInRange, kernels().greyPixels(picture.parts.data(), picture.columnFloats, 64, 12, scale,
+                                                            actual.data(), 64))
+                << c.least << " " << c.most;
+            if (expectedInRange) {
+                EXPECT_EQ(expected, actual) << c.least << " " << c.most << " invert " << invert;
+            }
+        }
 }
 
 TEST_P(PassKernelsPath, LevelsRoundHalfToEven)

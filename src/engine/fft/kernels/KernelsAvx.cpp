@@ -69,6 +69,32 @@ struct AvxOps : VectorOps<Floats8, AvxOps> {
     }
     static bool allSet(V mask) { return _mm256_movemask_ps(mask) == 0xFF; }
 
+    // Columns k and k + 4 share register k, so that transposing within the
+    // halves gives rows of eight pixels.
+    static void loadTile(const float* column, size_t columnFloats, V* c)
+    {
+        for (int k = 0; k < 4; ++k)
+            c[k] = _mm256_insertf128_ps(_mm256_castps128_ps256(_mm_loadu_ps(column + k * columnFloats)),
+                                        _mm_loadu_ps(column + (k + 4) * columnFloats), 1);
+    }
+    static void transposeTile(V* c)
+    {
+        const __m256 t0 = _mm256_unpacklo_ps(c[0], c[1]), t1 = _mm256_unpacklo_ps(c[2], c[3]);
+        const __m256 t2 = _mm256_unpackhi_ps(c[0], c[1]), t3 = _mm256_unpackhi_ps(c[2], c[3]);
+        c[0] = _mm256_shuffle_ps(t0, t1, _MM_SHUFFLE(1, 0, 1, 0));
+        c[1] = _mm256_shuffle_ps(t0, t1, _MM_SHUFFLE(3, 2, 3, 2));
+        c[2] = _mm256_shuffle_ps(t2, t3, _MM_SHUFFLE(1, 0, 1, 0));
+        c[3] = _mm256_shuffle_ps(t2, t3, _MM_SHUFFLE(3, 2, 3, 2));
+    }
+    static __m128i storePixels(uint32_t* row, V levels)
+    {
+        const __m256 pixels = _mm256_castsi256_ps(_mm256_cvttps_epi32(levels));
+        const __m256 opaque = _mm256_castsi256_ps(_mm256_set1_epi32(static_cast<int>(0xFF000000u)));
+        _mm256_storeu_ps(reinterpret_cast<float*>(row), _mm256_or_ps(pixels, opaque));
+        return _mm_castps_si128(_mm_or_ps(_mm256_castps256_ps128(pixels), _mm256_extractf128_ps(pixels, 1)));
+    }
+    static bool anySet(V mask) { return _mm256_movemask_ps(mask) != 0; }
+
     // As in Sse2Ops, four levels in one register.
     struct Levels {
         __m256d low, range;

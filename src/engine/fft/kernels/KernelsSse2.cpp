@@ -48,6 +48,27 @@ struct Sse2Ops : VectorOps<Floats4, Sse2Ops> {
     }
     static bool allSet(V mask) { return _mm_movemask_ps(mask) == 0xF; }
 
+    static void loadTile(const float* column, size_t columnFloats, V* c)
+    {
+        for (int k = 0; k < 4; ++k) c[k] = _mm_loadu_ps(column + k * columnFloats);
+    }
+    static void transposeTile(V* c)
+    {
+        const __m128 t0 = _mm_unpacklo_ps(c[0], c[1]), t1 = _mm_unpacklo_ps(c[2], c[3]);
+        const __m128 t2 = _mm_unpackhi_ps(c[0], c[1]), t3 = _mm_unpackhi_ps(c[2], c[3]);
+        c[0] = _mm_movelh_ps(t0, t1);
+        c[1] = _mm_movehl_ps(t1, t0);
+        c[2] = _mm_movelh_ps(t2, t3);
+        c[3] = _mm_movehl_ps(t3, t2);
+    }
+    static __m128i storePixels(uint32_t* row, V levels)
+    {
+        const __m128i pixels = _mm_cvttps_epi32(levels);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(row), _mm_or_si128(pixels, _mm_set1_epi32(static_cast<int>(0xFF000000u))));
+        return pixels;
+    }
+    static bool anySet(V mask) { return _mm_movemask_ps(mask) != 0; }
+
     // roundEven adds and removes 1.5 * 2^52 (a value too large for that
     // stays too large for 0..255); the grey pixel g * 65793 is exact in a
     // double, and what does not fit 32 bits converts to 0x80000000.

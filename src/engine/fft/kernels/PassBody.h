@@ -20,7 +20,37 @@ namespace {
 // - allSet(mask): every lane of the mask set;
 // - pixelsOfFour<Invert>(parts, scale): the pixels of four rows of a column
 //   from their real parts, as 32-bit integers; a level outside 0..255 gives
-//   bits in the top byte.
+//   bits in the top byte;
+// - loadTile(column, columnFloats, c): c[k] the four floats from column k
+//   (with kFloats 8, those of column k + 4 in the upper half);
+//   transposeTile(c): c[k] becomes row k of the tile's kFloats columns;
+//   storePixels(row, levels): the floats, which are whole numbers, stored
+//   as 32-bit pixels with the top byte set, returned without it (the
+//   upper half or'ed into the lower);
+// - anySet(mask): some lane of the mask set.
+// The grey levels in floats: q = (re - low) * factor with factor the float
+// nearest 255 / range, rounded half to even. Against the quotient in
+// doubles q is off by at most 2e-7 of its size (three float roundings),
+// under 6e-5 near 0..255: a q farther than kTieMargin from every tie
+// k + 0.5 rounds to the quotient's level, and a q that far beyond 0..255 has
+// a quotient beyond it too. Nearer a tie the quotient decides. This holds
+// for a low that is a float (re - low then rounds once) and a range and low
+// of moderate size (no float overflows, and below 2^-126 every error stays
+// far under the margin).
+struct FloatLevels {
+    static constexpr float kTieMargin = 1.0f / 4096;
+    float low = 0, factor = 0;
+    bool fast = false;
+
+    explicit FloatLevels(GreyScale scale)
+        : low(static_cast<float>(scale.low)), factor(static_cast<float>(255.0 / scale.range))
+    {
+        const double moderate = 0x1p100;
+        fast = double(low) == scale.low && scale.low > -moderate && scale.low < moderate &&
+               scale.range > 1 / moderate && scale.range < moderate;
+    }
+};
+
 template <class Ops>
 struct PassBody {
     using V = typename Ops::V;
@@ -77,37 +107,74 @@ struct PassBody {
         loopKernels.scaleAndClear(from + 2 * i, to + 2 * i, n - i, scale, RadialClear{});
     }
 
-    // 4 x 4 tiles of pixels, each made of four columns of four rows and
-    // transposed in registers into four rows; the rows and columns beside
-    // the tiles go to the plain loop.
+    // One 4 x 4 tile from the quotient in doubles: four columns of four
+    // rows, transposed in registers into four rows. Returns the pixels
+    // without their top byte, which is clear when every level is in 0..255.
+    template <bool Invert>
+    static __m128i exactTile(const float* column, size_t columnFloats, const typename Ops::Levels& levels,
+                             uint32_t* row, size_t rowPixels)
+    {
+        const __m128i opaque = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+        __m128i c[4];
+        for (int k = 0; k < 4; ++k)
+            c[k] = Ops::template pixelsOfFour<Invert>(_mm_loadu_ps(column + k * columnFloats), levels);
+        const __m128i t0 = _mm_unpacklo_epi32(c[0], c[1]), t1 = _mm_unpacklo_epi32(c[2], c[3]);
+        const __m128i t2 = _mm_unpackhi_epi32(c[0], c[1]), t3 = _mm_unpackhi_epi32(c[2], c[3]);
+        const __m128i rows[4] = {_mm_unpacklo_epi64(t0, t1), _mm_unpackhi_epi64(t0, t1), _mm_unpacklo_epi64(t2, t3),
+                                 _mm_unpackhi_epi64(t2, t3)};
+        for (int k = 0; k < 4; ++k)
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(row + k * rowPixels), _mm_or_si128(rows[k], opaque));
+        return _mm_or_si128(_mm_or_si128(c[0], c[1]), _mm_or_si128(c[2], c[3]));
+    }
+
+    // A tile of kFloats columns of four rows in floats (see FloatLevels):
+    // false, with nothing written, when a level lies too near a tie.
+    template <bool Invert>
+    static bool floatTile(const float* column, size_t columnFloats, const FloatLevels& f, uint32_t* row,
+                          size_t rowPixels, __m128i& allBits)
+    {
+        const V shift = Ops::broadcast(12582912.0f), k255 = Ops::broadcast(255.0f), grey = Ops::broadcast(65793.0f);
+        const V sign = Ops::broadcast(-0.0f), limit = Ops::broadcast(0.5f - FloatLevels::kTieMargin);
+        V c[4], near{};
+        Ops::loadTile(column, columnFloats, c);
+        for (V& part : c) {
+            const V q = Ops::mul(Ops::sub(part, Ops::broadcast(f.low)), Ops::broadcast(f.factor));
+            V level = Ops::sub(Ops::add(q, shift), shift);
+            near = Ops::either(near, Ops::atLeast(Ops::clearedWhere(sign, Ops::sub(q, level)), limit));
+            if (Invert) level = Ops::sub(k255, level);
+            part = Ops::mul(level, grey);
+        }
+        if (Ops::anySet(near)) return false;
+        Ops::transposeTile(c);
+        for (int k = 0; k < 4; ++k) allBits = _mm_or_si128(allBits, Ops::storePixels(row + k * rowPixels, c[k]));
+        return true;
+    }
+
+    // Tiles of kFloats columns by four rows, in floats where that gives the
+    // quotient's levels and from the quotient elsewhere; the rows and
+    // columns beside the tiles go to the plain loop.
     template <bool Invert>
     static bool greyTiles(const float* re, size_t columnFloats, int width, int height, GreyScale scale,
                           uint32_t* pixels, size_t rowPixels)
     {
         const typename Ops::Levels levels = Ops::levels(scale);
+        const FloatLevels f(scale);
         __m128i allBits = _mm_setzero_si128();
-        const __m128i opaque = _mm_set1_epi32(static_cast<int>(0xFF000000u));
-        const int tiledWidth = width & ~3, tiledHeight = height & ~3;
+        const int tiledWidth = width & ~(kFloats - 1), tiledHeight = height & ~3;
         // Sixteen columns at a time fill whole cache lines of each pixel row.
         for (int x0 = 0; x0 < tiledWidth; x0 += 16) {
             const int x1 = x0 + 16 < tiledWidth ? x0 + 16 : tiledWidth;
             for (int y = 0; y < tiledHeight; y += 4)
-                for (int x = x0; x < x1; x += 4) {
+                for (int x = x0; x < x1; x += kFloats) {
                     const float* column = re + x * columnFloats + y;
-                    __m128i c[4];
-                    for (int k = 0; k < 4; ++k)
-                        c[k] = Ops::template pixelsOfFour<Invert>(_mm_loadu_ps(column + k * columnFloats), levels);
-                    allBits = _mm_or_si128(allBits, _mm_or_si128(_mm_or_si128(c[0], c[1]), _mm_or_si128(c[2], c[3])));
-                    const __m128i t0 = _mm_unpacklo_epi32(c[0], c[1]), t1 = _mm_unpacklo_epi32(c[2], c[3]);
-                    const __m128i t2 = _mm_unpackhi_epi32(c[0], c[1]), t3 = _mm_unpackhi_epi32(c[2], c[3]);
-                    const __m128i rows[4] = {_mm_unpacklo_epi64(t0, t1), _mm_unpackhi_epi64(t0, t1),
-                                             _mm_unpacklo_epi64(t2, t3), _mm_unpackhi_epi64(t2, t3)};
                     uint32_t* row = pixels + y * rowPixels + x;
-                    for (int k = 0; k < 4; ++k)
-                        _mm_storeu_si128(reinterpret_cast<__m128i*>(row + k * rowPixels), _mm_or_si128(rows[k], opaque));
+                    if (f.fast && floatTile<Invert>(column, columnFloats, f, row, rowPixels, allBits)) continue;
+                    for (int k = 0; k < kFloats; k += 4)
+                        allBits = _mm_or_si128(allBits, exactTile<Invert>(column + k * columnFloats, columnFloats, levels,
+                                                                          row + k, rowPixels));
                 }
         }
-        const __m128i top = _mm_and_si128(allBits, opaque);
+        const __m128i top = _mm_and_si128(allBits, _mm_set1_epi32(static_cast<int>(0xFF000000u)));
         const bool tilesInRange = _mm_movemask_epi8(_mm_cmpeq_epi32(top, _mm_setzero_si128())) == 0xFFFF;
 
         // The rows under the tiles, then the columns beside them.
