@@ -90,6 +90,17 @@ float* scratchRows(int n)
     return rows.data()->f;
 }
 
+RowAddresses rowAddresses(int n)
+{
+    thread_local std::vector<const float*> in;
+    thread_local std::vector<float*> out;
+    if (in.size() < static_cast<size_t>(n)) {
+        in.resize(n);
+        out.resize(n);
+    }
+    return {in.data(), out.data()};
+}
+
 void transformLineBlock(float* lines, int n, const LengthTables& tables, const Kernels& kernels)
 {
     if (allPositiveZero(lines, kLineLanes * 2 * static_cast<size_t>(n)))
@@ -110,6 +121,20 @@ void transformDimension(float* samples, int64_t n, int64_t stride, int64_t lineC
     }
     float* rows = scratchRows(static_cast<int>(n));
     RunBlocks blocks(samples, n, stride, lineCount);
+    if (blocks.wholeRuns()) {
+        // The rows are read and written in place of copies.
+        const RowAddresses rowsAt = rowAddresses(static_cast<int>(n));
+        for (int64_t first = 0; first < lineCount; first += kRunLanes) {
+            blocks.select(first);
+            for (int64_t r = 0; r < n; ++r) {
+                rowsAt.in[r] = blocks.at(tables.reversed[r]);
+                rowsAt.out[r] = blocks.at(r);
+            }
+            kernels.runSweeps(rows, static_cast<int>(n), tables.twRe.data(), tables.twImPairs.data(), rowsAt.in,
+                              rowsAt.out, tables.reversed.data());
+        }
+        return;
+    }
     for (int64_t first = 0; first < lineCount; first += kRunLanes) {
         blocks.select(first);
         for (int64_t r = 0; r < n; ++r)

@@ -29,6 +29,13 @@ const LengthTables& tablesFor(int n, int sign);
 // The scratch rows of a block of n rows of the widest block (2 * kRunLanes
 // floats each, aligned to 64 bytes), kept per thread.
 float* scratchRows(int n);
+// Room for n row addresses of each direction of Kernels::runSweeps, kept
+// per thread.
+struct RowAddresses {
+    const float** in;
+    float** out;
+};
+RowAddresses rowAddresses(int n);
 constexpr int kRunRowFloats = 2 * kRunLanes;
 
 // The lines path: kLineLanes whole lines of n samples one after the other
@@ -81,6 +88,12 @@ public:
 
     // The line of each lane of the selected block.
     const int64_t* lineOfLane() const { return lineOfLane_; }
+
+    // Whether each scratch row is one whole run of the block's lines, as it
+    // is wherever stride >= kRunLanes; then position p of the selected
+    // block's lines is the run at at(p).
+    bool wholeRuns() const { return run_ == kRunLanes; }
+    float* at(int64_t position) const { return runStart_[0] + 2 * position * stride_; }
 
 private:
     void copyRun(float* to, const float* from) const

@@ -125,6 +125,22 @@ void transformToReal(float* samples, int32_t n1, int32_t n2, const uint8_t* zero
 {
     float* rows = scratchRows(n2);
     RunBlocks blocks(samples, n2, n1, n1);
+    if (blocks.wholeRuns()) {
+        // The first level reads the runs in place, rows of +0 from a row of +0.
+        alignas(64) static const float zeroRow[kRunRowFloats] = {};
+        const RowAddresses rowsAt = rowAddresses(n2);
+        for (int64_t first = 0; first < n1; first += kRunLanes) {
+            blocks.select(first);
+            for (int32_t r = 0; r < n2; ++r) {
+                const int32_t position = tables.reversed[r];
+                rowsAt.in[r] = zeroRows && zeroRows[position] ? zeroRow : blocks.at(position);
+            }
+            kernels.runSweeps(rows, n2, tables.twRe.data(), tables.twImPairs.data(), rowsAt.in, nullptr,
+                              tables.reversed.data());
+            scatterRealParts(rows, n2, blocks.lineOfLane(), out);
+        }
+        return;
+    }
     for (int64_t first = 0; first < n1; first += kRunLanes) {
         blocks.select(first);
         for (int32_t r = 0; r < n2; ++r) {

@@ -38,24 +38,28 @@ struct Block {
         a = Ops::add(a, t);
     }
 
-    // The level of span s on its own, on rows of Lanes lanes.
-    template <int Lanes>
-    static void radix2(float* rows, int n, int s, const float* twRe, const float* twIm)
+    // The level of span s on its own: row r is read from from(r) and written
+    // to to(r), each a row of Lanes lanes.
+    template <int Lanes, class From, class To>
+    static void radix2(From from, To to, int n, int s, const float* twRe, const float* twIm,
+                       const int32_t* groupOrder = nullptr)
     {
-        constexpr int kRowFloats = 2 * Lanes;
-        for (int group = 0; group < n; group += 2 * s) {
+        for (int g = 0; g < n / (2 * s); ++g) {
+            const int group = groupOrder ? groupOrder[g] : g * 2 * s;
             for (int k = 0; k < s; ++k) {
                 const int e = s - 1 + k;
                 const V wr = Ops::broadcastRe(twRe + e);
                 const V wi = Ops::broadcastImPair(twIm + 2 * e);
-                float* r0 = rows + (group + k) * kRowFloats;
-                float* r1 = r0 + s * kRowFloats;
-                for (int o = 0; o < kRowFloats; o += Ops::kFloats) {
-                    V a = Ops::load(r0 + o);
-                    V b = Ops::load(r1 + o);
+                const float* in0 = from(group + k);
+                const float* in1 = from(group + k + s);
+                float* out0 = to(group + k);
+                float* out1 = to(group + k + s);
+                for (int o = 0; o < 2 * Lanes; o += Ops::kFloats) {
+                    V a = Ops::load(in0 + o);
+                    V b = Ops::load(in1 + o);
                     butterfly(a, b, wr, wi);
-                    Ops::store(r0 + o, a);
-                    Ops::store(r1 + o, b);
+                    Ops::store(out0 + o, a);
+                    Ops::store(out1 + o, b);
                 }
             }
         }
@@ -64,11 +68,12 @@ struct Block {
     // The levels of spans s and 2s in one sweep: rows k, k+s, k+2s and k+3s
     // of each group of 4s meet in two butterflies of each level, so they are
     // loaded and stored once for both.
-    template <int Lanes>
-    static void radix4(float* rows, int n, int s, const float* twRe, const float* twIm)
+    template <int Lanes, class From, class To>
+    static void radix4(From from, To to, int n, int s, const float* twRe, const float* twIm,
+                       const int32_t* groupOrder = nullptr)
     {
-        constexpr int kRowFloats = 2 * Lanes;
-        for (int group = 0; group < n; group += 4 * s) {
+        for (int g = 0; g < n / (4 * s); ++g) {
+            const int group = groupOrder ? groupOrder[g] : g * 4 * s;
             for (int k = 0; k < s; ++k) {
                 const int e1 = s - 1 + k;      // span s, position k
                 const int e2 = 2 * s - 1 + k;  // span 2s, position k
@@ -79,38 +84,79 @@ struct Block {
                 const V wi2 = Ops::broadcastImPair(twIm + 2 * e2);
                 const V wr3 = Ops::broadcastRe(twRe + e3);
                 const V wi3 = Ops::broadcastImPair(twIm + 2 * e3);
-                float* r0 = rows + (group + k) * kRowFloats;
-                float* r1 = r0 + s * kRowFloats;
-                float* r2 = r1 + s * kRowFloats;
-                float* r3 = r2 + s * kRowFloats;
-                for (int o = 0; o < kRowFloats; o += Ops::kFloats) {
-                    V x0 = Ops::load(r0 + o);
-                    V x1 = Ops::load(r1 + o);
-                    V x2 = Ops::load(r2 + o);
-                    V x3 = Ops::load(r3 + o);
+                const int r = group + k;
+                const float* in0 = from(r);
+                const float* in1 = from(r + s);
+                const float* in2 = from(r + 2 * s);
+                const float* in3 = from(r + 3 * s);
+                float* out0 = to(r);
+                float* out1 = to(r + s);
+                float* out2 = to(r + 2 * s);
+                float* out3 = to(r + 3 * s);
+                for (int o = 0; o < 2 * Lanes; o += Ops::kFloats) {
+                    V x0 = Ops::load(in0 + o);
+                    V x1 = Ops::load(in1 + o);
+                    V x2 = Ops::load(in2 + o);
+                    V x3 = Ops::load(in3 + o);
                     butterfly(x0, x1, wr1, wi1);
                     butterfly(x2, x3, wr1, wi1);
                     butterfly(x0, x2, wr2, wi2);
                     butterfly(x1, x3, wr3, wi3);
-                    Ops::store(r0 + o, x0);
-                    Ops::store(r1 + o, x1);
-                    Ops::store(r2 + o, x2);
-                    Ops::store(r3 + o, x3);
+                    Ops::store(out0 + o, x0);
+                    Ops::store(out1 + o, x1);
+                    Ops::store(out2 + o, x2);
+                    Ops::store(out3 + o, x3);
                 }
             }
         }
     }
 
+    // Every level, the first reading row r from from(r), the last writing it
+    // to to(r), those between working on the scratch rows. groupOrder, when
+    // given, is the order of the first level's groups (see runSweeps).
+    template <int Lanes, class From, class To>
+    static void sweeps(float* rows, From from, To to, int n, const float* twRe, const float* twIm,
+                       const int32_t* groupOrder = nullptr)
+    {
+        const auto scratch = [rows](int r) { return rows + r * (2 * Lanes); };
+        int s = 1;
+        if (__builtin_ctz(static_cast<unsigned>(n)) % 2 != 0) {
+            if (n == 2) return radix2<Lanes>(from, to, n, 1, twRe, twIm);
+            radix2<Lanes>(from, scratch, n, 1, twRe, twIm, groupOrder);
+            s = 2;
+        } else {
+            if (n == 4) return radix4<Lanes>(from, to, n, 1, twRe, twIm);
+            radix4<Lanes>(from, scratch, n, 1, twRe, twIm, groupOrder);
+            s = 4;
+        }
+        for (; 4 * s < n; s *= 4)
+            radix4<Lanes>(scratch, scratch, n, s, twRe, twIm);
+        radix4<Lanes>(scratch, to, n, s, twRe, twIm);
+    }
+
     template <int Lanes>
     static void levels(float* rows, int n, const float* twRe, const float* twIm)
     {
-        int s = 1;
-        if (__builtin_ctz(static_cast<unsigned>(n)) % 2 != 0) {
-            radix2<Lanes>(rows, n, 1, twRe, twIm);
-            s = 2;
-        }
-        for (; s < n; s *= 4)
-            radix4<Lanes>(rows, n, s, twRe, twIm);
+        const auto scratch = [rows](int r) { return rows + r * (2 * Lanes); };
+        sweeps<Lanes>(rows, scratch, scratch, n, twRe, twIm);
+    }
+
+    // The runs path's block with its copies folded into the first and last
+    // sweeps: row r is read from in[r] and written to out[r], or left in the
+    // scratch rows with out null. The first level takes its groups (rows
+    // 2m.. or 4m.., at the bit-reversed positions reversed[2m] + q or
+    // reversed[4m] + q for the q of the group) in the order of those
+    // positions, reversed[q] being the first row of the group at q: the
+    // reads then run through memory, as prefetching likes them.
+    static void runSweeps(float* rows, int n, const float* twRe, const float* twIm, const float* const* in,
+                          float* const* out, const int32_t* reversed)
+    {
+        const auto from = [in](int r) { return in[r]; };
+        if (out)
+            sweeps<kRunLanes>(rows, from, [out](int r) { return out[r]; }, n, twRe, twIm, reversed);
+        else
+            sweeps<kRunLanes>(rows, from, [rows](int r) { return rows + r * (2 * kRunLanes); }, n, twRe, twIm,
+                              reversed);
     }
 
     static constexpr int kLineRowFloats = 2 * kLineLanes;
@@ -138,7 +184,8 @@ struct Block {
     }
 
     static constexpr Kernels kernels = {Ops::template entry<levels<kLineLanes>>, Ops::template entry<levels<kRunLanes>>,
-                                        Ops::template entry<gatherLines>, Ops::template entry<scatterLines>};
+                                        Ops::template entry<runSweeps>, Ops::template entry<gatherLines>,
+                                        Ops::template entry<scatterLines>};
 };
 
 }  // namespace

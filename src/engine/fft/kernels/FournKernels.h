@@ -27,6 +27,11 @@ struct Kernels {
     // with the pair (-wi, wi) at twImPairs[2*(s-1+k)].
     void (*lineLevels)(float* rows, int n, const float* twRe, const float* twImPairs);
     void (*runLevels)(float* rows, int n, const float* twRe, const float* twImPairs);
+    // runLevels on kRunLanes lanes with row r read from in[r] and the rows
+    // of the result written to out[r] (or left in rows with out null) as
+    // part of the first and last levels; rows is the scratch between them.
+    void (*runSweeps)(float* rows, int n, const float* twRe, const float* twImPairs, const float* const* in,
+                      float* const* out, const int32_t* reversed);
     // Row r, lane l <- sample reversed[r] of line l, for kLineLanes lines of
     // n contiguous samples one after the other from `lines` (n >= 2).
     void (*gatherLines)(float* rows, const float* lines, int n, const int32_t* reversed);
