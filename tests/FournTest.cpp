@@ -121,46 +121,68 @@ TEST_P(FournPath, LinesOfZerosGiveThePlainLoopsBits)
 }
 
 // The inverse pass's transform: the real parts of fourn's result, bit for
-// bit, when the lines said to be +0 hold anything at all, with their range;
-// nothing else of the output columns is written.
+// bit, when the lines said to be +0 hold anything at all and the lines said
+// to be transformed hold their transform along dimension 1, with their range;
+// nothing else of the output columns is written, and where the sizes allow
+// it every line not said to be +0 is left holding its transform along
+// dimension 1.
 TEST_P(FournPath, ToRealGivesTheRealPartsOfThePlainLoop)
 {
     unsigned seed = 500;
     for (const std::vector<int32_t>& dims :
          std::vector<std::vector<int32_t>>{{256, 256}, {16, 32}, {32, 8}, {8, 4}, {1, 8}, {4, 1}}) {
-        const int32_t n1 = dims[0], n2 = dims[1];
-        Signal garbage = randomSignal(dims, seed++);
-        std::vector<uint8_t> zeroLines(n2, 0);
-        for (int32_t line = 0; line < n2; ++line)
-            zeroLines[line] = line % 3 == 1 || (line >= 8 && line < 16);   // a whole block of lines too
-        Signal expected = garbage;
-        for (int32_t line = 0; line < n2; ++line)
-            if (zeroLines[line])
-                for (int32_t k = 0; k < n1; ++k) {
-                    expected.re(line * n1 + k) = expected.im(line * n1 + k) = 0.0f;
-                    garbage.re(line * n1 + k) = std::nanf("");
-                }
-        plainFourn(expected.data.data(), expected.sizes.data(), 2, -1);
-
-        const size_t columnFloats = n1 + 1;
-        std::vector<float> columns(columnFloats * n2, 9.0f);
-        RealOut out{columns.data(), columnFloats};
-        fournkernels::fournToRealOnPath(GetParam(), garbage.data.data(), n1, n2, -1, zeroLines.data(), out);
-
-        float low = 0, high = 0;
-        bool same = true;
-        for (int32_t x = 0; x < n2; ++x) {
-            for (int32_t y = 0; y < n1; ++y) {
-                const float re = expected.re(x * n1 + y);
-                same = same && std::memcmp(&re, &columns[x * columnFloats + y], sizeof re) == 0;
-                low = re < low ? re : low;
-                high = re > high ? re : high;
+        for (bool someTransformed : {false, true}) {
+            const int32_t n1 = dims[0], n2 = dims[1];
+            const bool linesKept = n1 >= 2 && n2 >= 8;
+            const Signal input = randomSignal(dims, seed++);
+            std::vector<uint8_t> states(n2, kLineGiven);
+            for (int32_t line = 0; line < n2; ++line) {
+                if (line % 3 == 1 || (line >= 8 && line < 16))   // a whole block of lines too
+                    states[line] = kLineZero;
+                else if (someTransformed && linesKept && (line % 5 == 2 || (line >= 24 && line < 32)))
+                    states[line] = kLineTransformed;
             }
-            same = same && columns[x * columnFloats + n1] == 9.0f;
+            Signal expected = input, given = input, alongLines = input;
+            for (int32_t line = 0; line < n2; ++line) {
+                const int32_t lineSizes[] = {0, n1};
+                plainFourn(alongLines.data.data() + 2 * line * n1, lineSizes, 1, -1);
+                for (int32_t k = 0; k < n1; ++k) {
+                    if (states[line] == kLineZero) {
+                        expected.re(line * n1 + k) = expected.im(line * n1 + k) = 0.0f;
+                        given.re(line * n1 + k) = std::nanf("");
+                    } else if (states[line] == kLineTransformed) {
+                        given.re(line * n1 + k) = alongLines.re(line * n1 + k);
+                        given.im(line * n1 + k) = alongLines.im(line * n1 + k);
+                    }
+                }
+            }
+            plainFourn(expected.data.data(), expected.sizes.data(), 2, -1);
+
+            const size_t columnFloats = n1 + 1;
+            std::vector<float> columns(columnFloats * n2, 9.0f);
+            RealOut out{columns.data(), columnFloats};
+            fournkernels::fournToRealOnPath(GetParam(), given.data.data(), n1, n2, -1, states.data(), out);
+
+            const std::string where = shapeName(dims) + (someTransformed ? " with lines transformed" : "");
+            float low = 0, high = 0;
+            bool same = true, kept = true;
+            for (int32_t x = 0; x < n2; ++x) {
+                for (int32_t y = 0; y < n1; ++y) {
+                    const float re = expected.re(x * n1 + y);
+                    same = same && std::memcmp(&re, &columns[x * columnFloats + y], sizeof re) == 0;
+                    low = re < low ? re : low;
+                    high = re > high ? re : high;
+                    if (linesKept && states[x] != kLineZero)
+                        kept = kept && std::memcmp(&alongLines.data[1 + 2 * (x * n1 + y)],
+                                                   &given.data[1 + 2 * (x * n1 + y)], 2 * sizeof(float)) == 0;
+                }
+                same = same && columns[x * columnFloats + n1] == 9.0f;
+            }
+            EXPECT_TRUE(same) << where;
+            EXPECT_TRUE(kept) << where;
+            EXPECT_EQ(out.low, low) << where;
+            EXPECT_EQ(out.high, high) << where;
         }
-        EXPECT_TRUE(same) << shapeName(dims);
-        EXPECT_EQ(out.low, low) << shapeName(dims);
-        EXPECT_EQ(out.high, high) << shapeName(dims);
     }
 }
 

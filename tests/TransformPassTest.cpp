@@ -9,6 +9,8 @@
 
 #include <cfloat>
 #include <cmath>
+#include <cstring>
+#include <string>
 
 namespace {
 
@@ -286,4 +288,72 @@ TEST(TransformPass, AStoredSpectrumStaysWithinItsLimitAndIsAlwaysDrawn)
     const Reconstruction::Range range = row.engine.recon().range();
     EXPECT_TRUE(std::isfinite(range.low) && std::isfinite(range.high));
     EXPECT_LT(range.low, range.high);
+}
+
+// A high-pass radius drag transforms again only the columns its disc
+// reaches: every step of a drag, and of what may come between two moves
+// (another picture, a spectrum changed in place, a moved centre, another
+// filter), gives the bits of a fresh inverse pass of the same state.
+TEST(TransformPass, HighPassDragStepsGiveTheBitsOfFreshPasses)
+{
+    const auto firstPicture = [](int x, int y) { return (x * 7 + y * 13 + (x * y) % 11) % 256; };
+    const auto secondPicture = [](int x, int y) { return checkerboard(x, y) + (x + 2 * y) % 9; };
+    // A spectrum column that no disc of these steps reaches, doubled.
+    const auto edit = [](clComplexImage& engine) {
+        FTArray values(256, 256);
+        engine.GetFTArray(values);
+        for (int j = 0; j < 256; ++j)
+            for (int k = 0; k < 2; ++k) values(64, j, k) *= 2;
+        engine.SetFTArray(values);
+    };
+    struct Step {
+        float radius;
+        float centreX, centreY;
+        int filter;
+        bool secondPicture, edited;
+    };
+    const Step steps[] = {{30, 127.5f, 127.5f, 3, false, false},   {45, 127.5f, 127.5f, 3, false, false},
+                          {31.5f, 127.5f, 127.5f, 3, false, false}, {31.5f, 127.5f, 127.5f, 3, false, true},
+                          {31.5f, 90, 140, 3, false, true},         {12, 90, 140, 3, false, true},
+                          {12, 90, 140, 3, true, false},            {40, 90, 140, 2, true, false},
+                          {40, 90, 140, 3, true, false},            {44, 127.5f, 127.5f, 3, true, false}};
+    TestRow row;
+    row.paint(firstPicture);
+    row.engine.CalculateAll();
+    bool onSecond = false, edited = false;
+    for (const Step& step : steps) {
+        row.engine.SetFilterFT(step.filter);
+        row.engine.SetFilterRad(step.radius);
+        row.engine.FilterCentreX = step.centreX;
+        row.engine.FilterCentreY = step.centreY;
+        if (step.secondPicture != onSecond) {
+            row.paint(secondPicture);
+            onSecond = step.secondPicture;
+            row.engine.CalculateAll();
+        } else {
+            if (step.edited && !edited) edit(row.engine);
+            row.engine.runFOURN(0, 0);
+        }
+        edited = step.edited;
+
+        TestRow fresh;
+        fresh.paint(step.secondPicture ? std::function<int(int, int)>(secondPicture) : firstPicture);
+        fresh.engine.SetFilterFT(step.filter);
+        fresh.engine.SetFilterRad(step.radius);
+        fresh.engine.FilterCentreX = step.centreX;
+        fresh.engine.FilterCentreY = step.centreY;
+        fresh.engine.NoAutoInverse = true;
+        fresh.engine.runFOURN(1, 0);
+        if (step.edited) edit(fresh.engine);
+        fresh.engine.runFOURN(0, 0);
+
+        const std::string where = "r " + std::to_string(step.radius) + " filter " + std::to_string(step.filter);
+        const Reconstruction& a = row.engine.recon();
+        const Reconstruction& b = fresh.engine.recon();
+        ASSERT_EQ(a.extent(), b.extent()) << where;
+        EXPECT_EQ(0, std::memcmp(a.columns(), b.columns(), sizeof(float) * a.extent() * a.extent())) << where;
+        EXPECT_EQ(row.reconstruction.image(), fresh.reconstruction.image()) << where;
+        EXPECT_EQ(row.engine.quality().kept, fresh.engine.quality().kept) << where;
+        EXPECT_EQ(row.engine.quality().rmsError, fresh.engine.quality().rmsError) << where;
+    }
 }

@@ -36,10 +36,10 @@ void clComplexImage::measureKeptShare(const SampleScale& scaled)
     // the spectrum by the sample count, as the pass made it.
     const float scale = scaled.powerOfTwo ? scaled.reciprocal : static_cast<float>(1.0 / scaled.count);
     KeptSum sum;
+    float scratch[2 * TransformSize];
     for (int x = 0; x < N; ++x) {
         const float* column = reinterpret_cast<const float*>(Spectrum_.column(x));
-        const bool cleared = x < static_cast<int>(clearedColumns_.size()) && clearedColumns_[x];
-        sum.add(column, scale, cleared ? nullptr : data_.data() + 2 * static_cast<size_t>(x) * N + 1, N);
+        sum.add(column, scale, filteredColumn(x, scaled, scratch), N);
     }
     Quality_.kept = sum.share();
 }

@@ -11,6 +11,7 @@
 #include "engine/fft/kernels/KernelPaths.h"
 #include "platform/PictureSurface.h"
 
+#include <algorithm>
 #include <cstring>
 #include <exception>
 
@@ -57,6 +58,7 @@ void clComplexImage::forwardPass()
         }
         source = pixels_.data();
     }
+    held_.valid = false;   // the samples are written anew below
     const bool anyGrey = sourcesamples::gather(source, N, N, data_.data() + 1);
     prepareForwardSamples();
     // The spectrum is re-dimensioned (all zero) by every forward pass; the
@@ -117,10 +119,12 @@ void clComplexImage::inversePass(float r2)
     // shift, a radial filter alone clears samples as they are scaled.
     // A smooth shape or the band-pass multiplies the samples instead.
     const bool radialAlone = FilterRadial && !FilterCustom && displayMapIsShift_;
-    if (FilterShaped()) {
-        attenuateIntoSamples(scaled);
+    const bool shaped = FilterShaped();
+    if (shaped) {
+        attenuateIntoSamples(scaled);   // holds no column (see scaleIntoSamples)
     } else {
-        scaleIntoSamples(scaled, r2, radialAlone);
+        // Columns are held only where nothing changes the samples after this.
+        scaleIntoSamples(scaled, r2, radialAlone, radialAlone && !FilterPainted);
         if (!radialAlone && (FilterRadial || FilterCustom)) blockFilteredPositions(r2);
     }
     if (FilterPainted) clearPaintedSamples();
@@ -129,7 +133,8 @@ void clComplexImage::inversePass(float r2)
     // range for the drawing.
     measureKeptShare(scaled);
     RealOut out{Recon_.columns(), static_cast<size_t>(Recon_.extent())};
-    fournToReal(data_.data(), N, N, -1, clearedColumns_.data(), out);
+    fournToReal(data_.data(), N, N, -1, columnStates_.data(), out);
+    held_.valid = !shaped;   // every column marked held now holds its transform
     Recon_.setRange({out.low, out.high});
     measureReconstructionError();
     DrawArray(false, N, N);
@@ -137,12 +142,49 @@ void clComplexImage::inversePass(float r2)
     if (ImagePanel_) ImagePanel_->tag = "!";
 }
 
+// The samples of column x as the filter left them, for the measures taken
+// before the transform: null for a column cleared whole, and for a held
+// column its scaled spectrum column, made again in `scratch` (N samples).
+const float* clComplexImage::filteredColumn(int x, const SampleScale& scaled, float* scratch) const
+{
+    const int N = TransformSize;
+    if (columnStates_[x] == kLineZero) return nullptr;
+    if (columnStates_[x] == kLineGiven) return data_.data() + 2 * static_cast<size_t>(x) * N + 1;
+    const float* column = reinterpret_cast<const float*>(Spectrum_.column(x));
+    const passkernels::Kernels& kernels = kernelpaths::fastestKernels().pass;
+    if (scaled.powerOfTwo) {
+        kernels.scaleAndClear(column, scratch, N, scaled.reciprocal, passkernels::RadialClear{});
+    } else {
+        for (int k = 0; k < 2 * N; ++k) scratch[k] = scaled(column[k]);
+        kernels.scaleAndClear(scratch, scratch, N, 1.0f, passkernels::RadialClear{});
+    }
+    return scratch;
+}
+
+// Whether column x of the samples holds the first-dimension transform of
+// spectrum column x scaled as given: the transform made it so in the last
+// inverse pass from the same spectrum column, with the same scale.
+bool clComplexImage::holdsColumn(int x, const SampleScale& scaled) const
+{
+    const int N = TransformSize;
+    const SampleScale& kept = held_.scale;
+    return held_.valid && held_.held[x] && kept.powerOfTwo == scaled.powerOfTwo && kept.count == scaled.count &&
+           kept.reciprocal == scaled.reciprocal &&
+           std::memcmp(Spectrum_.column(x), held_.sources.data() + static_cast<size_t>(x) * N,
+                       N * sizeof(ComplexValue)) == 0;
+}
+
 // The spectrum, scaled, into the transform's samples; with radialAlone the
 // radial filter clears samples by the squared distance float(dx * dx + dy *
 // dy) of the position showing each, and columns it clears whole are not
-// even written: the transform takes them as +0.
-void clComplexImage::scaleIntoSamples(const SampleScale& scaled, float r2, bool radialAlone)
+// even written: the transform takes them as +0. With holding (nothing
+// changes the samples after this), a column the filter does not reach is
+// kept (held) with its first-dimension transform, and is neither written
+// nor transformed again while its spectrum column and the scale stay the
+// same (see holdsColumn).
+void clComplexImage::scaleIntoSamples(const SampleScale& scaled, float r2, bool radialAlone, bool holding)
 {
+    static_assert(TransformSize >= 8, "fournToReal keeps the columns it transforms from 8 lines on");
     const int N = TransformSize;
     const passkernels::Kernels& kernels = kernelpaths::fastestKernels().pass;
     double shownDy2[TransformSize];
@@ -158,7 +200,9 @@ void clComplexImage::scaleIntoSamples(const SampleScale& scaled, float r2, bool 
             mostDy2 = MaxOf(mostDy2, shownDy2[v]);
         }
     }
-    clearedColumns_.assign(N, 0);
+    columnStates_.assign(N, kLineGiven);
+    held_.held.resize(N);
+    held_.sources.resize(static_cast<size_t>(N) * N);
     for (int x = 0; x < N; ++x) {
         const float* column = reinterpret_cast<const float*>(Spectrum_.column(x));
         float* samples = data_.data() + 2 * static_cast<size_t>(x) * N + 1;
@@ -174,10 +218,19 @@ void clComplexImage::scaleIntoSamples(const SampleScale& scaled, float r2, bool 
                      .low = FilterLowPass,
                      .high = FilterHighPass};
             if (clear.clearsAll()) {
-                clearedColumns_[x] = 1;
+                columnStates_[x] = kLineZero;
+                held_.held[x] = 0;
                 continue;
             }
         }
+        const bool unfiltered = holding && clear.clearsNone();
+        if (unfiltered && holdsColumn(x, scaled)) {
+            columnStates_[x] = kLineTransformed;
+            continue;
+        }
+        held_.held[x] = unfiltered;
+        if (unfiltered)
+            std::copy_n(Spectrum_.column(x), N, held_.sources.begin() + static_cast<ptrdiff_t>(x) * N);
         if (scaled.powerOfTwo) {
             kernels.scaleAndClear(column, samples, N, scaled.reciprocal, clear);
         } else {
@@ -185,6 +238,8 @@ void clComplexImage::scaleIntoSamples(const SampleScale& scaled, float r2, bool 
             kernels.scaleAndClear(samples, samples, N, 1.0f, clear);   // times 1 changes nothing
         }
     }
+    held_.scale = scaled;
+    held_.valid = false;   // until the transform has run
 }
 
 // The display positions the radial filter and the masks block, then the

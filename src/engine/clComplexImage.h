@@ -288,7 +288,7 @@ private:
         double count;
         float operator()(float v) const { return powerOfTwo ? v * reciprocal : static_cast<float>(v / count); }
     };
-    void scaleIntoSamples(const SampleScale& scale, float r2, bool radialAlone);
+    void scaleIntoSamples(const SampleScale& scale, float r2, bool radialAlone, bool holding);
     void blockFilteredPositions(float r2);
     void clearBlockedSamples();
     // The spectrum, scaled and times the shaped filter's attenuation, into
@@ -359,7 +359,30 @@ private:
     WorkingArray<int> shownRows_;          // the display row of each sample row
     bool lutIsGrey_ = false;              // LutCurrent_ is the grey table, during a level pass
     WorkingArray<uint8_t> blocked_;
-    WorkingArray<uint8_t> clearedColumns_;   // columns of samples a filter clears whole
+    WorkingArray<uint8_t> columnStates_;   // the LineState of each column of samples for the transform
+    // Columns of samples that hold the first-dimension transform of their
+    // spectrum column, scaled and not filtered, as the last inverse pass
+    // left them: a high-pass radius drag transforms only the columns its
+    // disc reaches. sources keeps each such spectrum column to compare. It
+    // goes with the samples: a copy of the engine holds nothing, and an
+    // engine assigned another's state keeps its own with its own samples
+    // (the spectrum columns compared then tell what still holds).
+    struct HeldColumns {
+        bool valid = false;   // false once anything else may have changed the samples
+        SampleScale scale{};
+        WorkingArray<uint8_t> held;
+        WorkingArray<ComplexValue> sources;
+
+        HeldColumns() = default;
+        HeldColumns(const HeldColumns&) {}
+        HeldColumns& operator=(const HeldColumns&) { return *this; }
+        HeldColumns(HeldColumns&&) noexcept = default;
+        HeldColumns& operator=(HeldColumns&&) noexcept = default;
+        ~HeldColumns() = default;
+    };
+    HeldColumns held_;
+    bool holdsColumn(int x, const SampleScale& scale) const;
+    const float* filteredColumn(int x, const SampleScale& scale, float* scratch) const;
     AttenuationTable attenuation_;          // of the shaped filter, kept until it changes
     WorkingArray<float> sampleWeights_;     // by sample, for a display map that is no shift
 

@@ -13,7 +13,7 @@ using kernelpaths::Path;
 
 // The path must be available (kernelpaths::pathAvailable).
 void fournOnPath(Path path, float* data, const int32_t* sizes, int dimCount, int sign);
-void fournToRealOnPath(Path path, float* data, int32_t n1, int32_t n2, int sign, const uint8_t* zeroLines,
+void fournToRealOnPath(Path path, float* data, int32_t n1, int32_t n2, int sign, const uint8_t* lineStates,
                        RealOut& out);
 
 }  // namespace fournkernels

@@ -1,7 +1,8 @@
 // fournToReal: fourn's two dimensions with what the inverse pass knows
-// beyond the samples. Lines marked +0 are not read; the second dimension's
-// rows fed by them are set to +0 instead of gathered; and the result's real
-// parts go straight to their columns instead of back to the samples.
+// beyond the samples. Lines marked +0 are not read, and the second
+// dimension's rows fed by them are +0 instead of read; lines already
+// transformed along dimension 1 are not transformed again; and the result's
+// real parts go straight to their columns instead of back to the samples.
 #include "engine/fft/FournToReal.h"
 
 #include "engine/fft/FournDimension.h"
@@ -78,11 +79,11 @@ void scatterRealParts(const float* rows, int n, const int64_t* lineOfLane, RealO
 
 // The marked lines of n1 samples made +0 in memory, where they cannot be
 // passed over.
-void clearMarkedLines(float* samples, int32_t n1, int32_t n2, const uint8_t* zeroLines)
+void clearMarkedLines(float* samples, int32_t n1, int32_t n2, const uint8_t* lineStates)
 {
     const size_t lineFloats = 2 * static_cast<size_t>(n1);
     for (int32_t line = 0; line < n2; ++line)
-        if (zeroLines[line])
+        if (lineStates[line] == kLineZero)
             std::memset(samples + line * lineFloats, 0, lineFloats * sizeof(float));
 }
 
@@ -101,26 +102,41 @@ void plainToReal(const Kernels& kernels, float* data, int32_t n1, int32_t n2, in
         }
 }
 
-// Dimension 1 by the lines path: blocks of lines that are all marked are
-// passed over; the marked lines of the other blocks are made +0 first.
-void transformUnmarkedLines(float* samples, int32_t n1, int32_t n2, const uint8_t* zeroLines,
-                            const LengthTables& tables, const Kernels& kernels)
+// Dimension 1 by the lines path: blocks without a line to transform are
+// passed over; in the other blocks the +0 lines are made +0 first and the
+// lines transformed already are set aside while the block is transformed.
+void transformGivenLines(float* samples, int32_t n1, int32_t n2, const uint8_t* lineStates,
+                         const LengthTables& tables, const Kernels& kernels)
 {
     const size_t lineFloats = 2 * static_cast<size_t>(n1);
+    thread_local std::vector<float> setAside;
     for (int32_t first = 0; first < n2; first += kLineLanes) {
-        int marked = 0;
-        for (int l = 0; l < kLineLanes; ++l)
-            marked += zeroLines[first + l] != 0;
-        if (marked == kLineLanes)
+        float* block = samples + first * lineFloats;
+        const uint8_t* states = lineStates + first;
+        int given = 0, transformed = 0;
+        for (int l = 0; l < kLineLanes; ++l) {
+            given += states[l] == kLineGiven;
+            transformed += states[l] == kLineTransformed;
+        }
+        if (given == 0)
             continue;
-        clearMarkedLines(samples + first * lineFloats, n1, kLineLanes, zeroLines + first);
-        transformLineBlock(samples + first * lineFloats, n1, tables, kernels);
+        if (transformed > 0) {
+            setAside.resize(kLineLanes * lineFloats);
+            for (int l = 0; l < kLineLanes; ++l)
+                if (states[l] == kLineTransformed)
+                    std::memcpy(setAside.data() + l * lineFloats, block + l * lineFloats, lineFloats * sizeof(float));
+        }
+        clearMarkedLines(block, n1, kLineLanes, states);
+        transformLineBlock(block, n1, tables, kernels);
+        for (int l = 0; transformed > 0 && l < kLineLanes; ++l)
+            if (states[l] == kLineTransformed)
+                std::memcpy(block + l * lineFloats, setAside.data() + l * lineFloats, lineFloats * sizeof(float));
     }
 }
 
-// Dimension 2 by the runs path, rows of +0 where zeroRows marks the
-// position (or nowhere, with zeroRows null), real parts to out.
-void transformToReal(float* samples, int32_t n1, int32_t n2, const uint8_t* zeroRows, const LengthTables& tables,
+// Dimension 2 by the runs path, rows of +0 where the line state of the
+// position is kLineZero (or nowhere, with lineStates null), real parts to out.
+void transformToReal(float* samples, int32_t n1, int32_t n2, const uint8_t* lineStates, const LengthTables& tables,
                      const Kernels& kernels, RealOut& out)
 {
     float* rows = scratchRows(n2);
@@ -133,7 +149,7 @@ void transformToReal(float* samples, int32_t n1, int32_t n2, const uint8_t* zero
             blocks.select(first);
             for (int32_t r = 0; r < n2; ++r) {
                 const int32_t position = tables.reversed[r];
-                rowsAt.in[r] = zeroRows && zeroRows[position] ? zeroRow : blocks.at(position);
+                rowsAt.in[r] = lineStates && lineStates[position] == kLineZero ? zeroRow : blocks.at(position);
             }
             kernels.runSweeps(rows, n2, tables.twRe.data(), tables.twImPairs.data(), rowsAt.in, nullptr,
                               tables.reversed.data());
@@ -144,7 +160,7 @@ void transformToReal(float* samples, int32_t n1, int32_t n2, const uint8_t* zero
     for (int64_t first = 0; first < n1; first += kRunLanes) {
         blocks.select(first);
         for (int32_t r = 0; r < n2; ++r) {
-            if (zeroRows && zeroRows[tables.reversed[r]])
+            if (lineStates && lineStates[tables.reversed[r]] == kLineZero)
                 clearRow(rows + r * kRunRowFloats);
             else
                 blocks.gather(rows, r, tables.reversed[r]);
@@ -154,38 +170,38 @@ void transformToReal(float* samples, int32_t n1, int32_t n2, const uint8_t* zero
     }
 }
 
-void toReal(const Kernels& kernels, float* data, int32_t n1, int32_t n2, int sign, const uint8_t* zeroLines,
+void toReal(const Kernels& kernels, float* data, int32_t n1, int32_t n2, int sign, const uint8_t* lineStates,
             RealOut& out)
 {
     float* samples = data + 1;
     if (n1 < 2 || n2 < 2) {
-        clearMarkedLines(samples, n1, n2, zeroLines);
+        clearMarkedLines(samples, n1, n2, lineStates);
         return plainToReal(kernels, data, n1, n2, sign, out);
     }
     const LengthTables& first = tablesFor(n1, sign);
     if (n2 < kLineLanes) {
         // Lines too few for the lines path.
-        clearMarkedLines(samples, n1, n2, zeroLines);
+        clearMarkedLines(samples, n1, n2, lineStates);
         transformDimension(samples, n1, 1, n2, first, kernels);
         return transformToReal(samples, n1, n2, nullptr, tablesFor(n2, sign), kernels, out);
     }
-    transformUnmarkedLines(samples, n1, n2, zeroLines, first, kernels);
+    transformGivenLines(samples, n1, n2, lineStates, first, kernels);
     // Line L of dimension 1 holds the samples at position L of dimension 2:
     // the lines left +0 give rows of +0.
-    transformToReal(samples, n1, n2, zeroLines, tablesFor(n2, sign), kernels, out);
+    transformToReal(samples, n1, n2, lineStates, tablesFor(n2, sign), kernels, out);
 }
 
 }  // namespace
 
-void fournToRealOnPath(Path path, float* data, int32_t n1, int32_t n2, int sign, const uint8_t* zeroLines,
+void fournToRealOnPath(Path path, float* data, int32_t n1, int32_t n2, int sign, const uint8_t* lineStates,
                        RealOut& out)
 {
-    toReal(kernelpaths::kernelsOn(path).fourn, data, n1, n2, sign, zeroLines, out);
+    toReal(kernelpaths::kernelsOn(path).fourn, data, n1, n2, sign, lineStates, out);
 }
 
 }  // namespace fournkernels
 
-void fournToReal(float* data, int32_t n1, int32_t n2, int sign, const uint8_t* zeroLines, RealOut& out)
+void fournToReal(float* data, int32_t n1, int32_t n2, int sign, const uint8_t* lineStates, RealOut& out)
 {
-    fournkernels::toReal(kernelpaths::fastestKernels().fourn, data, n1, n2, sign, zeroLines, out);
+    fournkernels::toReal(kernelpaths::fastestKernels().fourn, data, n1, n2, sign, lineStates, out);
 }

@@ -16,9 +16,20 @@ struct RealOut {
     float high = 0;
 };
 
+// What fournToReal is told of each line of dimension 1 (line x holds
+// samples x * n1 to x * n1 + n1 - 1).
+enum LineState : uint8_t {
+    kLineGiven = 0,         // holds its samples
+    kLineZero = 1,          // taken as all +0 whatever it holds
+    kLineTransformed = 2,   // holds the transform of its samples along dimension 1 already
+};
+
 // The two-dimensional transform of fourn(data, {0, n1, n2}, 2, sign), to the
-// last bit, for a filtered spectrum going back to a picture: the lines of
-// dimension 1 that zeroLines marks (n2 flags; line x holds samples x * n1 to
-// x * n1 + n1 - 1) are taken as all +0 whatever they hold, and only the real
-// parts of the result are delivered, to out. The samples are left undefined.
-void fournToReal(float* data, int32_t n1, int32_t n2, int sign, const uint8_t* zeroLines, RealOut& out);
+// last bit, for a filtered spectrum going back to a picture, told the state
+// of each line (n2 of them; any state but kLineTransformed where n1 < 2 or
+// n2 < 8); only the real parts of the result are delivered, to out. Where
+// n1 >= 2 and n2 >= 8 every line that is not kLineZero is left holding its
+// transform along dimension 1, which a later call may be told of as
+// kLineTransformed; the kLineZero lines are left undefined, and all lines
+// are where the sizes are smaller.
+void fournToReal(float* data, int32_t n1, int32_t n2, int sign, const uint8_t* lineStates, RealOut& out);

@@ -5,6 +5,7 @@
 
 #include "engine/ColourBytes.h"
 #include "engine/NumericRules.h"
+#include "engine/fft/FournToReal.h"
 #include "engine/shapes/WeighSamples.h"
 
 #include <stdexcept>
@@ -98,7 +99,7 @@ void clComplexImage::attenuateIntoSamples(const SampleScale& scaled)
 {
     const int N = TransformSize;
     const AttenuationTable& table = shapedAttenuation();
-    clearedColumns_.assign(N, 0);
+    columnStates_.assign(N, kLineGiven);
     if (!displayMapIsShift_) {
         sampleWeights_.assign(static_cast<size_t>(N) * N, 1.0f);
         const bool mapped = DisplayMap_.width() >= N && DisplayMap_.height() >= N;
@@ -126,7 +127,7 @@ void clComplexImage::attenuateIntoSamples(const SampleScale& scaled)
         }
         const int shown = displayPosition(u, N);
         if (table.columnIsZero(shown)) {
-            clearedColumns_[u] = 1;
+            columnStates_[u] = kLineZero;
             continue;
         }
         const float* weights = table.column(shown);
