@@ -357,3 +357,40 @@ TEST(TransformPass, HighPassDragStepsGiveTheBitsOfFreshPasses)
         EXPECT_EQ(row.engine.quality().rmsError, fresh.engine.quality().rmsError) << where;
     }
 }
+
+// The held columns go with the samples, which a copy of the engine leaves
+// out and an assignment keeps: a state put back (as undo does) after a
+// spectrum change, and a copy's first pass, still give a fresh pass's bits.
+TEST(TransformPass, HeldColumnsSurviveCopiesAndAssignmentsOfTheEngine)
+{
+    const auto picture = [](int x, int y) { return (x * 5 + y * 3 + (x ^ y)) % 256; };
+    TestRow row;
+    row.paint(picture);
+    row.engine.SetFilterFT(3);
+    row.engine.SetFilterRad(30);
+    row.engine.CalculateAll();
+    clComplexImage before;
+    before = row.engine;   // the state, holding nothing
+
+    FTArray values(256, 256);
+    row.engine.GetFTArray(values);
+    for (int j = 0; j < 256; ++j) values(64, j, 0) += 1000;
+    row.engine.SetFTArray(values);
+    row.engine.runFOURN(0, 0);   // holds the changed column's transform
+
+    row.engine = before;   // the spectrum as it was, the samples as they are
+    row.engine.runFOURN(0, 0);
+    clComplexImage copy = row.engine;
+    copy.runFOURN(0, 0);
+
+    TestRow fresh;
+    fresh.paint(picture);
+    fresh.engine.SetFilterFT(3);
+    fresh.engine.SetFilterRad(30);
+    fresh.engine.NoAutoInverse = true;
+    fresh.engine.runFOURN(1, 0);
+    fresh.engine.runFOURN(0, 0);
+    const size_t bytes = sizeof(float) * fresh.engine.recon().extent() * fresh.engine.recon().extent();
+    EXPECT_EQ(0, std::memcmp(row.engine.recon().columns(), fresh.engine.recon().columns(), bytes));
+    EXPECT_EQ(0, std::memcmp(copy.recon().columns(), fresh.engine.recon().columns(), bytes));
+}
