@@ -5,7 +5,8 @@
 // scratch buffer of n rows by `lanes` complex samples (one line per lane,
 // rows already in bit-reversed order), every butterfly level runs on the
 // buffer with each twiddle factor broadcast across the lanes, and the block
-// is copied back. Every variant performs exactly the same float operations
+// is copied back. Where the rows are runs of neighbouring samples, the first
+// level reads them in place and the last writes them back in place instead. Every variant performs exactly the same float operations
 // in each lane as the textbook loop, so all give the same bits.
 
 #include <cstdint>
