@@ -293,7 +293,7 @@ TEST(TransformPass, AStoredSpectrumStaysWithinItsLimitAndIsAlwaysDrawn)
 // A high-pass radius drag transforms again only the columns its disc
 // reaches: every step of a drag, and of what may come between two moves
 // (another picture, a spectrum changed in place, a moved centre, another
-// filter), gives the bits of a fresh inverse pass of the same state.
+// filter or shape), gives the bits of a fresh inverse pass of the same state.
 TEST(TransformPass, HighPassDragStepsGiveTheBitsOfFreshPasses)
 {
     const auto firstPicture = [](int x, int y) { return (x * 7 + y * 13 + (x * y) % 11) % 256; };
@@ -311,9 +311,13 @@ TEST(TransformPass, HighPassDragStepsGiveTheBitsOfFreshPasses)
         float centreX, centreY;
         int filter;
         bool secondPicture, edited;
+        FilterShape shape = FilterShape::Ideal;
     };
-    const Step steps[] = {{30, 127.5f, 127.5f, 3, false, false},   {45, 127.5f, 127.5f, 3, false, false},
-                          {31.5f, 127.5f, 127.5f, 3, false, false}, {31.5f, 127.5f, 127.5f, 3, false, true},
+    const Step steps[] = {{30, 127.5f, 127.5f, 3, false, false},
+                          {45, 127.5f, 127.5f, 3, false, false},
+                          {45, 127.5f, 127.5f, 3, false, false, FilterShape::Gaussian},
+                          {31.5f, 127.5f, 127.5f, 3, false, false},
+                          {31.5f, 127.5f, 127.5f, 3, false, true},
                           {31.5f, 90, 140, 3, false, true},         {12, 90, 140, 3, false, true},
                           {12, 90, 140, 3, true, false},            {40, 90, 140, 2, true, false},
                           {40, 90, 140, 3, true, false},            {44, 127.5f, 127.5f, 3, true, false}};
@@ -323,6 +327,7 @@ TEST(TransformPass, HighPassDragStepsGiveTheBitsOfFreshPasses)
     bool onSecond = false, edited = false;
     for (const Step& step : steps) {
         row.engine.SetFilterFT(step.filter);
+        row.engine.SetFilterShape(step.shape, 2);
         row.engine.SetFilterRad(step.radius);
         row.engine.FilterCentreX = step.centreX;
         row.engine.FilterCentreY = step.centreY;
@@ -339,6 +344,7 @@ TEST(TransformPass, HighPassDragStepsGiveTheBitsOfFreshPasses)
         TestRow fresh;
         fresh.paint(step.secondPicture ? std::function<int(int, int)>(secondPicture) : firstPicture);
         fresh.engine.SetFilterFT(step.filter);
+        fresh.engine.SetFilterShape(step.shape, 2);
         fresh.engine.SetFilterRad(step.radius);
         fresh.engine.FilterCentreX = step.centreX;
         fresh.engine.FilterCentreY = step.centreY;
