@@ -104,6 +104,36 @@ TEST(CliLostOutputs, BatchCountsAndNamesTheOutputsItCouldNotWrite)
     EXPECT_TRUE(QFileInfo::exists(folder.path("pics/two.bmp_batch3.bmp")));
 }
 
+// A batch over its own earlier outputs: on a full disk each earlier output
+// stays as it was; with room each is replaced whole by the same bytes a
+// first run makes, with nothing left beside them.
+TEST(CliLostOutputs, BatchReplacesEarlierOutputsWholeOrKeepsThem)
+{
+    TempFolder folder;
+    QDir().mkpath(folder.path("pics"));
+    folder.save("pics/one.bmp", stripes(256, 256), "BMP");
+    folder.save("pics/two.bmp", stripes(100, 100), "BMP");
+    const QStringList batch = {"batch", folder.path("pics"), "--pattern", "one.bmp;two.bmp"};
+    ASSERT_EQ(cli(batch, folder).exitCode, 0);
+    const QStringList names = QDir(folder.path("pics")).entryList({"*_batch*"}, QDir::Files | QDir::Hidden);
+    ASSERT_EQ(names.size(), 6);
+    QList<QByteArray> first;
+    for (const QString& name : names) {
+        first.append(contentsOf(folder.path("pics/" + name)));
+        folder.write("pics/" + name, "an earlier output");
+    }
+
+    const CliRun full = cli(batch, folder, {.room = AllButTheTail, .standardOutput = {}});
+    EXPECT_EQ(full.exitCode, 1);
+    EXPECT_TRUE(full.err.contains("6 of 6 files could not be written")) << full.err.toStdString();
+    for (const QString& name : names) EXPECT_EQ(contentsOf(folder.path("pics/" + name)), "an earlier output") << name.toStdString();
+
+    ASSERT_EQ(cli(batch, folder).exitCode, 0);
+    EXPECT_EQ(QDir(folder.path("pics")).entryList(QDir::Files | QDir::Hidden).size(), 8);
+    for (int k = 0; k < names.size(); ++k)
+        EXPECT_EQ(contentsOf(folder.path("pics/" + names[k])), first[k]) << names[k].toStdString();
+}
+
 TEST(CliLostOutputs, ScriptSavesThatFailAreNamed)
 {
     TempFolder folder;

@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QBuffer>
 #include <QFile>
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
@@ -26,10 +27,17 @@ QStringList filesIn(const TempFolder& folder)
 
 } // namespace
 
-// Both ways of writing: flushed file by file, and within UnflushedWrites.
-class SafeWrites : public ::testing::TestWithParam<bool> {
+// Every way of writing: flushed file by file, and within UnflushedWrites
+// renaming over the previous file or removing it first.
+enum class Writing { Flushed, Unflushed, RemovingFirst };
+
+class SafeWrites : public ::testing::TestWithParam<Writing> {
 protected:
-    std::optional<UnflushedWrites> unflushed = GetParam() ? std::make_optional<UnflushedWrites>() : std::nullopt;
+    std::optional<UnflushedWrites> unflushed =
+        GetParam() == Writing::Flushed ? std::nullopt
+        : GetParam() == Writing::Unflushed
+            ? std::make_optional<UnflushedWrites>()
+            : std::make_optional<UnflushedWrites>(UnflushedWrites::OldFile::RemovedFirst);
 };
 
 TEST_P(SafeWrites, AFullDiskLeavesThePreviousFileAsItWas)
@@ -120,8 +128,28 @@ TEST_P(SafeWrites, ModesAreThoseOfTheFlushingWrite)
     EXPECT_EQ(filesIn(folder), QStringList{"written.bmp"});
 }
 
-INSTANTIATE_TEST_SUITE_P(Flushing, SafeWrites, ::testing::Bool(),
-                         [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "Unflushed" : "Flushed"; });
+// A file that cannot be removed is reported and left, with no temporary
+// file beside it (a folder stands in for it: it is not removed, nor
+// renamed over).
+TEST_P(SafeWrites, APreviousFileInTheWayIsReported)
+{
+    TempFolder folder;
+    const QString path = folder.path("in the way.bmp");
+    ASSERT_TRUE(QDir().mkdir(path));
+    QString why;
+    EXPECT_FALSE(writeFileSafely(path, "new", &why));
+    EXPECT_FALSE(why.isEmpty());
+    EXPECT_TRUE(QFileInfo(path).isDir());
+    EXPECT_EQ(filesIn(folder), QStringList{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Flushing, SafeWrites,
+                         ::testing::Values(Writing::Flushed, Writing::Unflushed, Writing::RemovingFirst),
+                         [](const ::testing::TestParamInfo<Writing>& info) {
+                             return info.param == Writing::Flushed     ? "Flushed"
+                                    : info.param == Writing::Unflushed ? "Unflushed"
+                                                                       : "RemovingFirst";
+                         });
 
 // The bitmaps written directly are byte for byte those of Qt's writer.
 TEST(SafeFile, BitmapsAreQtsBitmapsByteForByte)

@@ -40,11 +40,13 @@ int BatchRun::RunBatch(const QString& folder, bool ask)
     host_.setStopRequested(false);
 
     int processed = 0;
-    // The outputs are written without a flush to disk per file (see
-    // UnflushedWrites): a reader still never sees half a file, and a
-    // failure still leaves the previous one.
+    // The outputs are written without a flush to disk per file, and a
+    // previous run's output is removed just before its successor takes the
+    // name (see UnflushedWrites): a reader still never sees half a file, a
+    // failed write still leaves the previous one, and the outputs are made
+    // again from the untouched pictures should a power cut lose some.
     std::optional<UnflushedWrites> unflushed;
-    unflushed.emplace();
+    unflushed.emplace(UnflushedWrites::OldFile::RemovedFirst);
     for (int i = 0; i < n; ++i) {
         processImage(QDir(folder).filePath(files[i]), i + 1, n);
         ++processed;

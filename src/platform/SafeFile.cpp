@@ -21,8 +21,10 @@ namespace {
 
 LostWrites* innermost = nullptr;
 
-// The scopes of unflushed writes alive.
+// The scopes of unflushed writes alive, and the innermost one's choice
+// for the previous file.
 int unflushedScopes = 0;
+UnflushedWrites::OldFile oldFile = UnflushedWrites::OldFile::RenamedOver;
 
 bool fail(const QString& path, const QString& reason, QString* error)
 {
@@ -84,6 +86,13 @@ Unflushed writeUnflushed(const QString& path, const QByteArray& bytes, QString* 
         named.clear();
     }
     if (named.isEmpty()) return failed(EEXIST);
+    // A previous file that cannot be removed is reported; the rename
+    // would fail alike.
+    if (oldFile == UnflushedWrites::OldFile::RemovedFirst && ::unlink(target.constData()) != 0 && errno != ENOENT) {
+        const int code = errno;
+        ::unlink(named.constData());
+        return failed(code);
+    }
     if (::rename(named.constData(), target.constData()) != 0) {
         const int code = errno;
         ::unlink(named.constData());
@@ -97,14 +106,16 @@ Unflushed writeUnflushed(const QString& path, const QByteArray& bytes, QString* 
 
 } // namespace
 
-UnflushedWrites::UnflushedWrites()
+UnflushedWrites::UnflushedWrites(OldFile old) : previous_(oldFile)
 {
     ++unflushedScopes;
+    oldFile = old;
 }
 
 UnflushedWrites::~UnflushedWrites()
 {
     --unflushedScopes;
+    oldFile = previous_;
 }
 
 bool writeFileSafely(const QString& path, const QByteArray& bytes, QString* error)

@@ -23,23 +23,38 @@ bool writePictureSafely(const QImage& picture, const QString& path, const char* 
 // While one lives, safe writes (on Linux) skip the flush to disk of each
 // file: the bytes go to an unnamed temporary file in the target's folder,
 // which gets a name only when every byte is written and is then renamed
-// over the target. The rename is atomic, so a reader never sees half a file
+// onto the target. The rename is atomic, so a reader never sees half a file
 // and a failure leaves the previous file, as with the flush. What the flush
 // adds is that the new bytes survive a power cut at once; it costs a wait
 // for the disk per file, and a batch makes three files per picture. Those
 // are made anew from pictures the batch leaves untouched, so a batch writes
 // them without it, as picture tools commonly do, and the system writes them
-// back within seconds (on ext4 a file renamed over another has its bytes
-// sent to the disk at the rename). One flush of the folder at the end was
-// measured too: over earlier outputs it waits for all those bytes, 60 ms
-// for 50 pictures on a busy disk, for no gain a reader can see. Where the
-// folder cannot take an unnamed file, writes flush as before.
+// back within seconds. One flush of the folder at the end was measured too:
+// over earlier outputs it waits for all those bytes, 60 ms for 50 pictures
+// on a busy disk, for no gain a reader can see. Where the folder cannot take
+// an unnamed file, writes flush as before.
+//
+// With OldFile::RemovedFirst the previous file is removed just before the
+// rename, so that the rename makes a new name instead of replacing one: on
+// ext4 a rename over a file waits until the new bytes are on their way to
+// the disk (about 0.7 ms a file over a previous batch's outputs), a rename
+// onto a free name does not. A reader still sees the old file, no file or
+// the whole new one, never half a file. What it trades: should the machine
+// stop in the moment between removal and rename the output is missing, and
+// after a power cut within the seconds before the system writes the new
+// bytes back an output may be missing or empty where the old one would have
+// survived. Only for outputs that a rerun makes again from untouched
+// sources, the batch's; every other writer keeps the rename over the file.
 class UnflushedWrites {
 public:
-    UnflushedWrites();
+    enum class OldFile { RenamedOver, RemovedFirst };
+    explicit UnflushedWrites(OldFile old = OldFile::RenamedOver);
     ~UnflushedWrites();
     UnflushedWrites(const UnflushedWrites&) = delete;
     UnflushedWrites& operator=(const UnflushedWrites&) = delete;
+
+private:
+    OldFile previous_;   // the innermost scope's choice before this one
 };
 
 // Collects the paths and reasons of every failed safe write made while it
