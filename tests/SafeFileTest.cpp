@@ -154,7 +154,9 @@ INSTANTIATE_TEST_SUITE_P(Flushing, SafeWrites,
 // The bitmaps written directly are byte for byte those of Qt's writer.
 TEST(SafeFile, BitmapsAreQtsBitmapsByteForByte)
 {
-    for (const QSize size : {QSize(1, 1), QSize(5, 3), QSize(256, 256), QSize(772, 258)}) {
+    // Widths on either side of the vector code's steps and ends.
+    for (const QSize size : {QSize(1, 1), QSize(5, 3), QSize(6, 2), QSize(7, 2), QSize(9, 3), QSize(10, 1),
+                             QSize(17, 2), QSize(256, 256), QSize(772, 258)}) {
         QImage picture = TestRow::picture([](int x, int y) { return (x * 7 + y * 13) & 255; }, size.width(), size.height());
         for (int y = 0; y < size.height(); ++y)
             for (int x = 0; x < size.width(); ++x) picture.setPixel(x, y, qRgb(x & 255, (x ^ y) & 255, y & 255));
