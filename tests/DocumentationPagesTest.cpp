@@ -86,21 +86,25 @@ QString resolve(const QString& language, const QString& file)
     return QFileInfo(built).isFile() ? built : QString();
 }
 
-// The keywords the interpreter knows, read from its sources so that a new
-// keyword cannot go undocumented: every upper-case string literal, with a
-// prefix tested together with a digit range ("INVERT" and '1'..'3') expanded.
+// The keywords the interpreter knows, read from the sources of the script
+// layer so that a new keyword cannot go undocumented, whichever file of
+// src/automation/ parses it: every upper-case string literal, every entry of
+// a keyword table ({"EXIT", Exit}), with a prefix tested together with a
+// digit range ("INVERT" and '1'..'3') expanded.
 std::set<QString> interpreterKeywords()
 {
     QString code;
-    // The interpreter's chain, and the files of the keywords it hands on.
-    for (const char* name : {"ScriptInterpreter.cpp", "FilterShapeScript.cpp", "WindowMixScript.cpp"}) {
-        QFile file(QStringLiteral(ORBISK_SOURCE_DIR "/src/automation/") + QLatin1String(name));
+    const QDir folder(QStringLiteral(ORBISK_SOURCE_DIR "/src/automation"));
+    for (const QString& name : folder.entryList({QStringLiteral("*.cpp")}, QDir::Files)) {
+        QFile file(folder.filePath(name));
         if (!file.open(QIODevice::ReadOnly)) return {};
         code += QString::fromUtf8(file.readAll());
     }
     std::set<QString> keywords;
     static const QRegularExpression literal(QStringLiteral(R"re((?:QLatin1String|QStringLiteral)\("([A-Z][A-Z0-9]*)"\))re"));
     for (const auto& m : literal.globalMatch(code)) keywords.insert(m.captured(1));
+    static const QRegularExpression tableEntry(QStringLiteral(R"re(\{"([A-Z][A-Z0-9]*)",\s*[A-Z]\w*\})re"));
+    for (const auto& m : tableEntry.globalMatch(code)) keywords.insert(m.captured(1));
     static const QRegularExpression ranged(QStringLiteral(
         R"re(startsWith\((?:QLatin1String|QStringLiteral)\("([A-Z]+)"\)\)\s*&&\s*keyword\[\d+\]\s*>=\s*'(\d)'\s*&&\s*keyword\[\d+\]\s*<=\s*'(\d)')re"));
     for (const auto& m : ranged.globalMatch(code)) {
@@ -178,8 +182,8 @@ TEST(DocumentationPages, ScriptPagesShowEveryKeywordWithAnExample)
 {
     const std::set<QString> keywords = interpreterKeywords();
     // The reading of the interpreter's source must have worked.
-    ASSERT_TRUE(keywords.count(QStringLiteral("LOAD1")) && keywords.count(QStringLiteral("INVERT2")) &&
-                keywords.count(QStringLiteral("SHAPE")));
+    for (const char* known : {"LOAD1", "INVERT2", "EXIT", "RNDPHASES", "SHAPE", "MIX", "MASKIMAGE"})
+        ASSERT_TRUE(keywords.count(QLatin1String(known))) << known;
     for (const QString& language : Languages) {
         const Page page = parsePage(SourceDoc + "/" + language + "/scripts.htm");
         ASSERT_TRUE(page.error.isEmpty()) << qPrintable(language + ": " + page.error);
