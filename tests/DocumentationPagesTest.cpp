@@ -35,6 +35,7 @@ struct Page {
     QString error;              // the XML parser's complaint, empty when well-formed
     QStringList links;          // every href and src, in document order
     QSet<QString> ids;
+    QStringList idOrder;        // the same ids, in document order
     QString text;               // all character data
     QStringList examples;       // the text of each <pre> block
 };
@@ -57,8 +58,10 @@ Page parsePage(const QString& path)
             for (const char* name : {"href", "src"})
                 if (xml.attributes().hasAttribute(QLatin1String(name)))
                     page.links << xml.attributes().value(QLatin1String(name)).toString();
-            if (xml.attributes().hasAttribute(QLatin1String("id")))
+            if (xml.attributes().hasAttribute(QLatin1String("id"))) {
                 page.ids.insert(xml.attributes().value(QLatin1String("id")).toString());
+                page.idOrder << xml.attributes().value(QLatin1String("id")).toString();
+            }
             if (xml.name() == QLatin1String("pre") && preDepth++ == 0) page.examples << QString();
         } else if (xml.isEndElement() && xml.name() == QLatin1String("pre")) {
             --preDepth;
@@ -175,6 +178,29 @@ TEST(DocumentationPages, EachPageHasACounterpartInTheOtherLanguageListedOnItsSta
             EXPECT_TRUE(otherStart.links.contains(counterpart))
                 << qPrintable(startPage(other) + " does not list " + counterpart);
         }
+    }
+}
+
+// A section, keyword entry or picture added in one language only, or sections
+// put in another order in one of them, shows as a difference between a page
+// and its counterpart.
+TEST(DocumentationPages, EachPageAndItsCounterpartHaveTheSameSectionsInOrderAndTheSamePictures)
+{
+    const auto pictures = [](const Page& page) {
+        QStringList found;
+        for (const QString& link : page.links)
+            if (link.startsWith(QLatin1String("../pictures/"))) found << link;
+        return found.join(' ').toStdString();
+    };
+    for (const QString& name : pageNames(QStringLiteral("en"))) {
+        const Page english = parsePage(SourceDoc + "/en/" + name);
+        QString counterpart;
+        for (const QString& link : english.links)
+            if (link.startsWith(QLatin1String("../fr/"))) counterpart = link.mid(6).section('#', 0, 0);
+        ASSERT_FALSE(counterpart.isEmpty()) << qPrintable(name);
+        const Page french = parsePage(SourceDoc + "/fr/" + counterpart);
+        EXPECT_EQ(english.idOrder.join(' ').toStdString(), french.idOrder.join(' ').toStdString()) << qPrintable("en/" + name + " and fr/" + counterpart);
+        EXPECT_EQ(pictures(english), pictures(french)) << qPrintable("en/" + name + " and fr/" + counterpart);
     }
 }
 
