@@ -5,6 +5,7 @@
 
 #include "engine/ColourBytes.h"
 #include "engine/NumericRules.h"
+#include "engine/SquaredError.h"
 #include "platform/MessageLabel.h"
 #include "platform/PictureSurface.h"
 
@@ -16,7 +17,7 @@ void clComplexImage::prepareForwardSamples()
     const int N = TransformSize;
     const size_t count = static_cast<size_t>(N) * N;
     sourceGrey_.resize(count);
-    for (size_t m = 0; m < count; ++m) sourceGrey_[m] = data_[2 * m + 1];
+    realParts(data_.data() + 1, count, sourceGrey_.data());
     Mixes.clear();
     Quality_ = {};
     if (Window == SpectrumWindow::None) return;
@@ -48,10 +49,9 @@ void clComplexImage::measureReconstructionError()
 {
     const int N = TransformSize;
     if (sourceGrey_.size() != static_cast<size_t>(N) * N || Recon_.extent() < N) return;
-    double sum = 0;
-    for (int x = 0; x < N; ++x)
-        sum += squaredErrorSum(Recon_.columns() + static_cast<size_t>(x) * Recon_.extent(),
-                               sourceGrey_.data() + static_cast<size_t>(x) * N, N);
+    const Reconstruction::Range range = Recon_.range();
+    const double sum = squaredError(Recon_.columns(), static_cast<size_t>(Recon_.extent()), sourceGrey_.data(), N,
+                                    {range.low, range.high});
     Quality_.rmsError = std::sqrt(sum / (double(N) * N));
     Quality_.psnr = psnrOf(Quality_.rmsError);
     Quality_.measured = true;

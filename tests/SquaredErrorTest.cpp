@@ -1,0 +1,86 @@
+// The whole-picture squared error against its definition, summed exactly in
+// Double sample by sample, on reconstructions inside the range that its
+// Single lanes sum exactly, and against the columns' sums outside it; and
+// the copy of the grey levels.
+#include "engine/ReconstructionQuality.h"
+#include "engine/SquaredError.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <random>
+#include <vector>
+
+namespace {
+
+constexpr int N = 256;
+constexpr size_t Stride = N + 1;   // the reconstruction's columns, as the engine keeps them
+
+double definition(const std::vector<float>& r, const std::vector<float>& g)
+{
+    double sum = 0;
+    for (int x = 0; x < N; ++x)
+        for (int y = 0; y < N; ++y) {
+            const double e = std::nearbyint(double(r[x * Stride + y])) - g[x * N + y];
+            sum += e * e;
+        }
+    return sum;
+}
+
+TEST(SquaredError, EqualsItsDefinitionOverTheWholePicture)
+{
+    const struct {
+        float low, high;
+        bool ties;   // values halfway between levels, which round to the even one
+    } cases[] = {{0, 255, false}, {-256, 511, false}, {-40, 300, true}, {-900, 1400, false}, {-3000, 0, true}};
+    std::mt19937 random(7);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.low << " .. " << c.high);
+        std::uniform_real_distribution<float> level(c.low, c.high);
+        std::uniform_int_distribution<int> grey(0, 255);
+        std::vector<float> r(Stride * Stride, 12345.0f), g(N * N);
+        float low = c.high, high = c.low;
+        for (int x = 0; x < N; ++x)
+            for (int y = 0; y < N; ++y) {
+                float v = level(random);
+                if (c.ties) v = std::floor(v) + 0.5f;
+                r[x * Stride + y] = v;
+                low = std::min(low, v);
+                high = std::max(high, v);
+                g[x * N + y] = static_cast<float>(grey(random));
+            }
+        const double sum = squaredError(r.data(), Stride, g.data(), N, {low, high});
+        if (c.high <= 511 && c.low >= -256) {
+            EXPECT_EQ(sum, definition(r, g));
+        } else {
+            // Beyond that range the columns' Single sums, as they always were.
+            double columns = 0;
+            for (int x = 0; x < N; ++x) columns += squaredErrorSum(r.data() + x * Stride, g.data() + x * N, N);
+            EXPECT_EQ(sum, columns);
+            EXPECT_NEAR(sum, definition(r, g), 1e-6 * sum);
+        }
+    }
+}
+
+TEST(SquaredError, ExactReconstructionHasNoError)
+{
+    std::vector<float> r(Stride * Stride), g(N * N);
+    for (int x = 0; x < N; ++x)
+        for (int y = 0; y < N; ++y) {
+            g[x * N + y] = static_cast<float>((x * 7 + y) % 256);
+            r[x * Stride + y] = g[x * N + y] + 0.49f;
+        }
+    EXPECT_EQ(squaredError(r.data(), Stride, g.data(), N, {0.49f, 255.49f}), 0.0);
+}
+
+TEST(SquaredError, RealPartsAreEveryOtherFloat)
+{
+    for (size_t count : {size_t(0), size_t(3), size_t(9), size_t(65536)}) {
+        std::vector<float> parts(2 * count), to(count, -1.0f);
+        for (size_t k = 0; k < parts.size(); ++k) parts[k] = static_cast<float>(k);
+        realParts(parts.data(), count, to.data());
+        for (size_t m = 0; m < count; ++m) ASSERT_EQ(to[m], float(2 * m)) << count << ": " << m;
+    }
+}
+
+}  // namespace
