@@ -20,6 +20,7 @@ void clComplexImage::prepareForwardSamples()
     realParts(data_.data() + 1, count, sourceGrey_.data());
     Mixes.clear();
     Quality_ = {};
+    radialCounts_.forget();
     if (Window == SpectrumWindow::None) return;
     double w[TransformSize];
     for (int k = 0; k < N; ++k) w[k] = windowWeight(Window, k, N);
@@ -33,6 +34,29 @@ void clComplexImage::prepareForwardSamples()
 void clComplexImage::measureKeptShare(const SampleScale& scaled)
 {
     const int N = TransformSize;
+    // A filter that only keeps or clears, as the pass applies it to the
+    // spectrum scaled by a power of two, keeps each coefficient exactly
+    // (attenuation 1): no filter keeps all of them, an ideal radial one
+    // those its counts by distance give.
+    const bool keepsOrClears = scaled.powerOfTwo && !FilterShaped() && !FilterPainted && !FilterCustom;
+    if (keepsOrClears && !FilterRadial) {
+        Quality_.kept = 1.0;
+        return;
+    }
+    if (keepsOrClears && displayMapIsShift_) {
+        if (!radialCounts_.holdFor(FilterCentreX, FilterCentreY)) {
+            double dx2[TransformSize], dy2[TransformSize];
+            for (int k = 0; k < N; ++k) {
+                const double dx = displayPosition(k, N) - double(FilterCentreX);
+                const double dy = displayPosition(k, N) - double(FilterCentreY);
+                dx2[k] = dx * dx;
+                dy2[k] = dy * dy;
+            }
+            radialCounts_.count([&](int x) { return Spectrum_.column(x); }, N, dx2, dy2, FilterCentreX, FilterCentreY);
+        }
+        Quality_.kept = radialCounts_.share(FilterRadius * FilterRadius, FilterLowPass, FilterHighPass);
+        return;
+    }
     // The scale is the exact reciprocal of a power of two: the division of
     // the spectrum by the sample count, as the pass made it.
     const float scale = scaled.powerOfTwo ? scaled.reciprocal : static_cast<float>(1.0 / scaled.count);

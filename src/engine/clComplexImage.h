@@ -9,6 +9,7 @@
 #include "engine/ComplexValue.h"
 #include "engine/EngineGrid.h"
 #include "engine/PaintedMask.h"
+#include "engine/RadialKeptCounts.h"
 #include "engine/Reconstruction.h"
 #include "engine/WorkingArray.h"
 #include "engine/shapes/AttenuationTable.h"
@@ -301,7 +302,8 @@ private:
     void redrawChangedSpectrum();
     template <typename Change> void changeEachCoefficient(Change change);
     // The forward pass's grey levels (in data_) kept for the measures, the
-    // window applied to them, and the mixes and the quality forgotten.
+    // window applied to them, and the mixes, the quality and the counts
+    // for the kept share forgotten.
     void prepareForwardSamples();
     // Before the inverse transform overwrites its input: the kept share.
     void measureKeptShare(const SampleScale& scaled);
@@ -387,6 +389,9 @@ private:
     WorkingArray<float> sampleWeights_;     // by sample, for a display map that is no shift
 
     ReconstructionQuality Quality_;
+    // The spectrum's nonzero coefficients by distance, for the kept share of
+    // an ideal radial filter; forgotten whenever the spectrum changes.
+    RadialKeptCounts radialCounts_;
     std::vector<float> sourceGrey_;
     MessageLabel* QualityLabel_ = nullptr;
 };
