@@ -1,7 +1,7 @@
 // The whole-picture squared error against its definition, summed exactly in
 // Double sample by sample, on reconstructions inside the range that its
 // Single lanes sum exactly, and against the columns' sums outside it; and
-// the copy of the grey levels.
+// the grey levels kept as bytes.
 #include "engine/ReconstructionQuality.h"
 #include "engine/SquaredError.h"
 
@@ -16,7 +16,7 @@ namespace {
 constexpr int N = 256;
 constexpr size_t Stride = N + 1;   // the reconstruction's columns, as the engine keeps them
 
-double definition(const std::vector<float>& r, const std::vector<float>& g)
+double definition(const std::vector<float>& r, const std::vector<uint8_t>& g)
 {
     double sum = 0;
     for (int x = 0; x < N; ++x)
@@ -38,7 +38,8 @@ TEST(SquaredError, EqualsItsDefinitionOverTheWholePicture)
         SCOPED_TRACE(testing::Message() << c.low << " .. " << c.high);
         std::uniform_real_distribution<float> level(c.low, c.high);
         std::uniform_int_distribution<int> grey(0, 255);
-        std::vector<float> r(Stride * Stride, 12345.0f), g(N * N);
+        std::vector<float> r(Stride * Stride, 12345.0f);
+        std::vector<uint8_t> g(N * N);
         float low = c.high, high = c.low;
         for (int x = 0; x < N; ++x)
             for (int y = 0; y < N; ++y) {
@@ -47,7 +48,7 @@ TEST(SquaredError, EqualsItsDefinitionOverTheWholePicture)
                 r[x * Stride + y] = v;
                 low = std::min(low, v);
                 high = std::max(high, v);
-                g[x * N + y] = static_cast<float>(grey(random));
+                g[x * N + y] = static_cast<uint8_t>(grey(random));
             }
         const double sum = squaredError(r.data(), Stride, g.data(), N, {low, high});
         if (c.high <= 511 && c.low >= -256) {
@@ -55,7 +56,10 @@ TEST(SquaredError, EqualsItsDefinitionOverTheWholePicture)
         } else {
             // Beyond that range the columns' Single sums, as they always were.
             double columns = 0;
-            for (int x = 0; x < N; ++x) columns += squaredErrorSum(r.data() + x * Stride, g.data() + x * N, N);
+            for (int x = 0; x < N; ++x) {
+                const std::vector<float> column(g.begin() + x * N, g.begin() + (x + 1) * N);
+                columns += squaredErrorSum(r.data() + x * Stride, column.data(), N);
+            }
             EXPECT_EQ(sum, columns);
             EXPECT_NEAR(sum, definition(r, g), 1e-6 * sum);
         }
@@ -64,22 +68,27 @@ TEST(SquaredError, EqualsItsDefinitionOverTheWholePicture)
 
 TEST(SquaredError, ExactReconstructionHasNoError)
 {
-    std::vector<float> r(Stride * Stride), g(N * N);
+    std::vector<float> r(Stride * Stride);
+    std::vector<uint8_t> g(N * N);
     for (int x = 0; x < N; ++x)
         for (int y = 0; y < N; ++y) {
-            g[x * N + y] = static_cast<float>((x * 7 + y) % 256);
+            g[x * N + y] = static_cast<uint8_t>((x * 7 + y) % 256);
             r[x * Stride + y] = g[x * N + y] + 0.49f;
         }
     EXPECT_EQ(squaredError(r.data(), Stride, g.data(), N, {0.49f, 255.49f}), 0.0);
 }
 
-TEST(SquaredError, RealPartsAreEveryOtherFloat)
+TEST(SquaredError, GreyLevelsAreTheRealParts)
 {
-    for (size_t count : {size_t(0), size_t(3), size_t(9), size_t(65536)}) {
-        std::vector<float> parts(2 * count), to(count, -1.0f);
-        for (size_t k = 0; k < parts.size(); ++k) parts[k] = static_cast<float>(k);
-        realParts(parts.data(), count, to.data());
-        for (size_t m = 0; m < count; ++m) ASSERT_EQ(to[m], float(2 * m)) << count << ": " << m;
+    for (size_t count : {size_t(0), size_t(3), size_t(17), size_t(65536)}) {
+        std::vector<float> parts(2 * count);
+        std::vector<uint8_t> to(count, 7);
+        for (size_t m = 0; m < count; ++m) {
+            parts[2 * m] = static_cast<float>((m * 37) % 256);
+            parts[2 * m + 1] = 1000.0f;   // imaginary parts are not read
+        }
+        greyLevels(parts.data(), count, to.data());
+        for (size_t m = 0; m < count; ++m) ASSERT_EQ(to[m], (m * 37) % 256) << count << ": " << m;
     }
 }
 

@@ -17,7 +17,7 @@ void clComplexImage::prepareForwardSamples()
     const int N = TransformSize;
     const size_t count = static_cast<size_t>(N) * N;
     sourceGrey_.resize(count);
-    realParts(data_.data() + 1, count, sourceGrey_.data());
+    greyLevels(data_.data() + 1, count, sourceGrey_.data());
     Mixes.clear();
     Quality_ = {};
     radialCounts_.forget();
@@ -84,7 +84,11 @@ void clComplexImage::measureReconstructionError()
 void clComplexImage::showQuality()
 {
     if (!QualityLabel_) return;
-    QualityLabel_->setText(qualityText(Quality_, Window));
+    // The label repaints only for a new text: a drag that leaves the
+    // numbers as they were costs nothing here.
+    const std::string text = qualityText(Quality_, Window);
+    if (text == QualityLabel_->text()) return;
+    QualityLabel_->setText(text);
     QualityLabel_->refresh();
 }
 

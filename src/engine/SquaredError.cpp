@@ -3,112 +3,116 @@
 #include "engine/ReconstructionQuality.h"
 #include "engine/fft/kernels/KernelPaths.h"
 
-#include <cstdint>
 #include <cstring>
+#include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+#if defined(ORBISK_KERNELS_AVX)
+#include <immintrin.h>
+#endif
 
 namespace {
-
-// Nearest whole number, ties to even, for |r| below 2^22.
-constexpr float RoundingShift = 12582912.0f;   // 1.5 * 2^23
 
 // Whole differences within this bound keep the sums exact (see the header).
 constexpr float LargestDifference = 511;
 
-template <typename V> V loaded(const float* p)
-{
-    V v;
-    std::memcpy(&v, p, sizeof v);
-    return v;
-}
-
-template <typename V> double lanesSum(V v)
-{
-    double sum = 0;
-    for (size_t k = 0; k < sizeof v / sizeof(float); ++k) sum += v[k];
-    return sum;
-}
+#if defined(__SSE2__)
 
 typedef float Floats4 __attribute__((vector_size(16)));
 
-// Four accumulators of four lanes, a column of n samples (n a multiple of
-// 16) at a time.
-double exactSum4(const float* reconstruction, size_t stride, const float* grey, int n)
+// Four grey levels as floats.
+Floats4 greyOfFour(const uint8_t* g)
 {
+    int32_t bytes;
+    std::memcpy(&bytes, g, 4);
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i words = _mm_unpacklo_epi8(_mm_cvtsi32_si128(bytes), zero);
+    return reinterpret_cast<Floats4>(_mm_cvtepi32_ps(_mm_unpacklo_epi16(words, zero)));
+}
+
+// Four accumulators of four lanes, a column of n samples (n a multiple of
+// 16) at a time; the nearest whole number, ties to even, by adding and
+// taking away 1.5 * 2^23 (|r| is below 2^22 here).
+double exactSum4(const float* reconstruction, size_t stride, const uint8_t* grey, int n)
+{
+    const Floats4 shift = Floats4{} + 12582912.0f;
     double sum = 0;
     for (int x = 0; x < n; ++x) {
         const float* r = reconstruction + static_cast<size_t>(x) * stride;
-        const float* g = grey + static_cast<size_t>(x) * n;
+        const uint8_t* g = grey + static_cast<size_t>(x) * n;
         Floats4 a[4] = {};
         for (int y = 0; y < n; y += 16)
             for (int k = 0; k < 4; ++k) {
-                const Floats4 e = ((loaded<Floats4>(r + y + 4 * k) + RoundingShift) - RoundingShift) -
-                                  loaded<Floats4>(g + y + 4 * k);
+                Floats4 v;
+                std::memcpy(&v, r + y + 4 * k, sizeof v);
+                const Floats4 e = ((v + shift) - shift) - greyOfFour(g + y + 4 * k);
                 a[k] += e * e;
             }
-        sum += lanesSum((a[0] + a[1]) + (a[2] + a[3]));
+        const Floats4 lanes = (a[0] + a[1]) + (a[2] + a[3]);
+        sum += double(lanes[0]) + double(lanes[1]) + double(lanes[2]) + double(lanes[3]);
     }
     return sum;
 }
 
-#if defined(ORBISK_KERNELS_AVX)
-typedef float Floats8 __attribute__((vector_size(32)));
+#endif
 
-__attribute__((target("avx"))) double exactSum8(const float* reconstruction, size_t stride, const float* grey, int n)
+#if defined(ORBISK_KERNELS_AVX)
+
+__attribute__((target("avx"))) __m256 greyOfEight(const uint8_t* g)
 {
+    const __m128i bytes = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(g));
+    const __m128i low = _mm_cvtepu8_epi32(bytes), high = _mm_cvtepu8_epi32(_mm_srli_si128(bytes, 4));
+    return _mm256_cvtepi32_ps(_mm256_insertf128_si256(_mm256_castsi128_si256(low), high, 1));
+}
+
+__attribute__((target("avx"))) double exactSum8(const float* reconstruction, size_t stride, const uint8_t* grey, int n)
+{
+    constexpr int Nearest = _MM_FROUND_TO_NEAREST_INT | _MM_FROUND_NO_EXC;
     double sum = 0;
     for (int x = 0; x < n; ++x) {
         const float* r = reconstruction + static_cast<size_t>(x) * stride;
-        const float* g = grey + static_cast<size_t>(x) * n;
-        Floats8 a0 = {}, a1 = {}, a2 = {}, a3 = {};
-        for (int y = 0; y < n; y += 32) {
-            Floats8 r0, r1, r2, r3, g0, g1, g2, g3;
-            std::memcpy(&r0, r + y, 32);
-            std::memcpy(&r1, r + y + 8, 32);
-            std::memcpy(&r2, r + y + 16, 32);
-            std::memcpy(&r3, r + y + 24, 32);
-            std::memcpy(&g0, g + y, 32);
-            std::memcpy(&g1, g + y + 8, 32);
-            std::memcpy(&g2, g + y + 16, 32);
-            std::memcpy(&g3, g + y + 24, 32);
-            const Floats8 e0 = ((r0 + RoundingShift) - RoundingShift) - g0;
-            const Floats8 e1 = ((r1 + RoundingShift) - RoundingShift) - g1;
-            const Floats8 e2 = ((r2 + RoundingShift) - RoundingShift) - g2;
-            const Floats8 e3 = ((r3 + RoundingShift) - RoundingShift) - g3;
-            a0 += e0 * e0;
-            a1 += e1 * e1;
-            a2 += e2 * e2;
-            a3 += e3 * e3;
-        }
-        const Floats8 a = (a0 + a1) + (a2 + a3);
-        double lanes = 0;
-        for (int k = 0; k < 8; ++k) lanes += a[k];
-        sum += lanes;
+        const uint8_t* g = grey + static_cast<size_t>(x) * n;
+        __m256 a[4] = {_mm256_setzero_ps(), _mm256_setzero_ps(), _mm256_setzero_ps(), _mm256_setzero_ps()};
+        for (int y = 0; y < n; y += 32)
+            for (int k = 0; k < 4; ++k) {
+                const __m256 e = _mm256_sub_ps(_mm256_round_ps(_mm256_loadu_ps(r + y + 8 * k), Nearest),
+                                               greyOfEight(g + y + 8 * k));
+                a[k] = _mm256_add_ps(a[k], _mm256_mul_ps(e, e));
+            }
+        float lanes[8];
+        _mm256_storeu_ps(lanes, _mm256_add_ps(_mm256_add_ps(a[0], a[1]), _mm256_add_ps(a[2], a[3])));
+        for (float lane : lanes) sum += lane;
     }
     return sum;
 }
-#endif
 
-typedef float Pair4 __attribute__((vector_size(16)));
-typedef int32_t Index4 __attribute__((vector_size(16)));
+#endif
 
 }  // namespace
 
-void realParts(const float* parts, size_t count, float* to)
+void greyLevels(const float* parts, size_t count, uint8_t* to)
 {
     size_t m = 0;
-    for (; m + 4 <= count; m += 4) {
-        const Pair4 a = loaded<Pair4>(parts + 2 * m), b = loaded<Pair4>(parts + 2 * m + 4);
-#if defined(__clang__)
-        const Pair4 re = __builtin_shufflevector(a, b, 0, 2, 4, 6);
-#else
-        const Pair4 re = __builtin_shuffle(a, b, Index4{0, 2, 4, 6});
-#endif
-        std::memcpy(to + m, &re, sizeof re);
+#if defined(__SSE2__)
+    // Sixteen at a time: the real parts of four pairs of registers, as
+    // whole numbers, packed to bytes.
+    for (; m + 16 <= count; m += 16) {
+        __m128i levels[4];
+        for (int k = 0; k < 4; ++k) {
+            const __m128 a = _mm_loadu_ps(parts + 2 * (m + 4 * k)), b = _mm_loadu_ps(parts + 2 * (m + 4 * k) + 4);
+            levels[k] = _mm_cvttps_epi32(_mm_shuffle_ps(a, b, _MM_SHUFFLE(2, 0, 2, 0)));
+        }
+        const __m128i bytes =
+            _mm_packus_epi16(_mm_packs_epi32(levels[0], levels[1]), _mm_packs_epi32(levels[2], levels[3]));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(to + m), bytes);
     }
-    for (; m < count; ++m) to[m] = parts[2 * m];
+#endif
+    for (; m < count; ++m) to[m] = static_cast<uint8_t>(parts[2 * m]);
 }
 
-double squaredError(const float* reconstruction, size_t stride, const float* grey, int n, LevelRange range)
+double squaredError(const float* reconstruction, size_t stride, const uint8_t* grey, int n, LevelRange range)
 {
     // Written so that a range that is not a number takes the general way.
     const bool bounded = range.high <= LargestDifference && range.low >= 255 - LargestDifference;
@@ -117,10 +121,15 @@ double squaredError(const float* reconstruction, size_t stride, const float* gre
         static const bool avx = kernelpaths::pathAvailable(kernelpaths::Path::Avx);
         if (avx) return exactSum8(reconstruction, stride, grey, n);
 #endif
+#if defined(__SSE2__)
         return exactSum4(reconstruction, stride, grey, n);
+#endif
     }
     double sum = 0;
-    for (int x = 0; x < n; ++x)
-        sum += squaredErrorSum(reconstruction + static_cast<size_t>(x) * stride, grey + static_cast<size_t>(x) * n, n);
+    std::vector<float> column(static_cast<size_t>(n));
+    for (int x = 0; x < n; ++x) {
+        for (int y = 0; y < n; ++y) column[y] = grey[static_cast<size_t>(x) * n + y];
+        sum += squaredErrorSum(reconstruction + static_cast<size_t>(x) * stride, column.data(), column.size());
+    }
     return sum;
 }

@@ -1,25 +1,26 @@
 #pragma once
 // The reconstruction's squared error against the source, sum of
 // (round(r) - g)^2 over a whole picture, and the copy of the forward pass's
-// grey levels it is measured against.
+// grey levels it is measured against, one byte each.
 
 #include <cstddef>
+#include <cstdint>
 
 // The real parts of count interleaved complex samples (every second float
-// from parts on) into to.
-void realParts(const float* parts, size_t count, float* to);
+// from parts on), whole grey levels 0 .. 255 as the forward pass reads
+// them, into to.
+void greyLevels(const float* parts, size_t count, uint8_t* to);
 
 // Sum over n columns of n samples of (round(r) - g)^2, round to the nearest
 // whole level (ties to even): column x of the reconstruction starts at
-// x * stride, that of the grey levels at x * n (n at most 256). The grey levels are whole
-// levels 0 .. 255, as the forward pass reads them; low and high are the
-// reconstruction's smallest and largest value. While they keep every
-// difference within 511 levels, each square is a whole number below 2^18
-// and the lanes of a column (at most 64 squares each) sum below 2^24, so
-// the sum is exact in Single and does not depend on the order of its
+// x * stride, that of the grey levels at x * n (n at most 256). low and
+// high are the reconstruction's smallest and largest value. While they keep
+// every difference within 511 levels, each square is a whole number below
+// 2^18 and the lanes of a column (at most 64 squares each) sum below 2^24,
+// so the sum is exact in Single and does not depend on the order of its
 // terms; otherwise the columns are summed by squaredErrorSum.
 struct LevelRange {
     float low;
     float high;
 };
-double squaredError(const float* reconstruction, size_t stride, const float* grey, int n, LevelRange range);
+double squaredError(const float* reconstruction, size_t stride, const uint8_t* grey, int n, LevelRange range);

@@ -234,7 +234,7 @@ public:
     void SetQualityLabel(MessageLabel* label) { QualityLabel_ = label; }
     const ReconstructionQuality& quality() const { return Quality_; }
     // The grey levels of the last forward pass, sample x * N + y.
-    const std::vector<float>& sourceGrey() const { return sourceGrey_; }
+    const std::vector<uint8_t>& sourceGrey() const { return sourceGrey_; }
 
 private:
     // Level and colour of one spectrum sample as the spectrum panel shows it.
@@ -392,6 +392,6 @@ private:
     // The spectrum's nonzero coefficients by distance, for the kept share of
     // an ideal radial filter; forgotten whenever the spectrum changes.
     RadialKeptCounts radialCounts_;
-    std::vector<float> sourceGrey_;
+    std::vector<uint8_t> sourceGrey_;
     MessageLabel* QualityLabel_ = nullptr;
 };
