@@ -12,6 +12,9 @@ void RadialKeptCounts::begin(int n, const double* dx2, const double* dy2, float 
     order_.resize(n);
     std::iota(order_.begin(), order_.end(), 0);
     std::stable_sort(order_.begin(), order_.end(), [&](int a, int b) { return dy2[a] < dy2[b]; });
+    columnOrder_.resize(n);
+    std::iota(columnOrder_.begin(), columnOrder_.end(), 0);
+    std::stable_sort(columnOrder_.begin(), columnOrder_.end(), [&](int a, int b) { return dx2[a] < dx2[b]; });
     sortedDy2_.resize(n);
     for (int k = 0; k < n; ++k) sortedDy2_[k] = dy2[order_[k]];
     prefix_.assign(static_cast<size_t>(n) * (n + 1), 0);
@@ -30,23 +33,20 @@ void RadialKeptCounts::countColumn(int x, const ComplexValue* coefficients)
     nonzero_ += prefix[n_];
 }
 
+// Every column's run found in one walk: in the order of growing dx2 the
+// number of sorted rows closer than r2 only shrinks.
 double RadialKeptCounts::share(float r2, bool low, bool high) const
 {
     if (nonzero_ == 0) return 1.0;
     int64_t kept = 0;
-    const auto* first = sortedDy2_.data();
-    const auto* last = first + n_;
-    for (int x = 0; x < n_; ++x) {
+    int below = n_, atMost = n_;   // rows with a distance below r2, at most r2
+    for (int x : columnOrder_) {
         const double dx2 = dx2_[x];
-        // The order's run the filter keeps: below r2 (low), above r2 (high).
-        const int from = high ? static_cast<int>(std::partition_point(first, last, [&](double dy2) {
-                                                      return static_cast<float>(dx2 + dy2) <= r2;
-                                                  }) - first)
-                              : 0;
-        const int to = low ? static_cast<int>(std::partition_point(first, last, [&](double dy2) {
-                                                  return static_cast<float>(dx2 + dy2) < r2;
-                                              }) - first)
-                           : n_;
+        while (below > 0 && !(static_cast<float>(dx2 + sortedDy2_[below - 1]) < r2)) --below;
+        while (atMost > 0 && !(static_cast<float>(dx2 + sortedDy2_[atMost - 1]) <= r2)) --atMost;
+        // The run the filter keeps: below r2 (low), above r2 (high).
+        const int from = high ? atMost : 0;
+        const int to = low ? below : n_;
         const uint16_t* prefix = prefix_.data() + static_cast<size_t>(x) * (n_ + 1);
         if (to > from) kept += prefix[to] - prefix[from];
     }

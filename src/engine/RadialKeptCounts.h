@@ -5,7 +5,8 @@
 // kept coefficient counts 1, a cleared one 0 (see ReconstructionQuality.h).
 // Sorting a column's samples by dy2 sorts them by that distance for every
 // dx2, so the samples a radius keeps in a column are a run of that order,
-// found by a binary search, and the count of the spectrum's nonzero
+// whose ends only move one way from column to column in the order of
+// growing dx2, and the count of the spectrum's nonzero
 // coefficients in the run is a difference of prefix counts taken once per
 // spectrum and filter centre.
 
@@ -54,6 +55,7 @@ private:
     float centreX_ = 0, centreY_ = 0;
     int n_ = 0;
     std::vector<double> dx2_;
+    std::vector<int> columnOrder_;  // the columns by dx2
     std::vector<double> sortedDy2_;
     std::vector<int> order_;        // the rows by dy2
     std::vector<uint16_t> prefix_;  // column x: n + 1 counts of nonzero coefficients in that order
