@@ -315,3 +315,20 @@ TEST_F(PaintMask, AtEveryZoomTheBrushPaintsThePanelPixelsItPaintsAt1xAndTheShadi
         EXPECT_EQ(form->pb2().image(), spectrum);
     }
 }
+
+TEST_F(PaintMask, AStrokeThatChangesNoCoefficientLeavesNoStepWhateverThePointerReadOutShows)
+{
+    form->mnuFT1a_Click(SpectrumItem::PaintMask);
+    stroke(2, {{100, 60}, {140, 60}});
+    const int steps = form->undo().undoCount();
+    const PaintedMask painted = mask1();
+    const QString readOut = form->statusLine().lbSTB[1]->text();
+
+    // Over the same way again, and restoring where nothing is erased: the
+    // mask stays, only the read-out of the pointer's place changes.
+    stroke(2, {{110, 60}, {130, 60}});
+    EXPECT_NE(form->statusLine().lbSTB[1]->text(), readOut);
+    stroke(2, {{40, 200}, {60, 210}}, Qt::RightButton);
+    EXPECT_EQ(mask1(), painted);
+    EXPECT_EQ(form->undo().undoCount(), steps);
+}

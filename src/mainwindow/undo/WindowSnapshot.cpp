@@ -68,9 +68,13 @@ void WindowSnapshot::restoreInto(Form1& form, FilterToolHost& tools) const
     form.drawing().lattice().count = 0;
 }
 
+// The first two status fields follow the pointer (its place and the value
+// under it), not a command: only the messages and the rows' line count.
 bool WindowSnapshot::sameAs(Form1& form) const
 {
-    return statusOf(form) == status_ && viewMarksOf(form) == viewMarks_ && windowMarksOf(form) == windowMarks_ &&
+    const std::array<QString, 5> status = statusOf(form);
+    return std::equal(status.begin() + 2, status.end(), status_.begin() + 2) && viewMarksOf(form) == viewMarks_ &&
+           windowMarksOf(form) == windowMarks_ &&
            rows_[0].sameAs(form.rowOf(1)) && rows_[1].sameAs(form.rowOf(4));
 }
 

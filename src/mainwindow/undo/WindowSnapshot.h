@@ -26,6 +26,8 @@ public:
 
     // The spectrum tools follow the restored filters.
     void restoreInto(Form1& form, FilterToolHost& tools) const;
+    // Whether the window shows and holds what it did, the pointer's
+    // read-outs in the status line aside.
     bool sameAs(Form1& form) const;
 
     int64_t engineBytes() const;
