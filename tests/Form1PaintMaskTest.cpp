@@ -332,3 +332,22 @@ TEST_F(PaintMask, AStrokeThatChangesNoCoefficientLeavesNoStepWhateverThePointerR
     EXPECT_EQ(mask1(), painted);
     EXPECT_EQ(form->undo().undoCount(), steps);
 }
+
+TEST_F(PaintMask, ADoubleClickIsTwoDabsThatKeepTheSpectrumWhileOtherFiltersKeepItsTransform)
+{
+    form->itmOpt_Click(OptionsItem::SwapPhases);
+    const auto cell = [this](int x, int y) { return form->cImg1().spectrum()(x, y).Im; };
+    const float swapped = cell(3, 5);
+    form->mnuFT1a_Click(SpectrumItem::PaintMask);
+    QTest::mouseDClick(view(2), Qt::LeftButton, {}, at(200, 40));
+    EXPECT_TRUE(mask1().erased(200, 40));
+    EXPECT_TRUE(mask1().erased(254 - 200, 214));
+    EXPECT_EQ(cell(3, 5), swapped);   // the row's swapped phases stay
+    EXPECT_EQ(form->undo().undoCaption(), QStringLiteral("Paint Mask"));
+
+    // With another filter the double click still computes the row's own spectrum.
+    form->mnuFT1a_Click(SpectrumItem::LowPass);
+    QTest::mouseDClick(view(2), Qt::LeftButton, {}, at(200, 40));
+    EXPECT_NE(cell(3, 5), swapped);
+    EXPECT_EQ(form->undo().undoCaption(), QStringLiteral("Fourier Transform"));
+}

@@ -20,7 +20,8 @@ void Form1::buildPanelMenus()
             [this, &row](ReconstructionItem item) { reconstructionMenuClicked(row, item); },
             [this, &row](DrawingItem item) { drawing_->drawingMenuClicked(row, item); },
             [this, &row](FilterShapeItem item) { filterShapeMenuClicked(row, item); },
-            [&row](Qt::KeyboardModifiers modifiers) { return row.spectrumMenuOnRight(modifiers); }};
+            [&row](Qt::KeyboardModifiers modifiers) { return row.spectrumMenuOnRight(modifiers); },
+            [&row] { return row.spectrumDoubleClickTransforms(); }};
         row.menus.build(this, handlers);
         row.menus.addTo(bar);
         row.menus.attachTo(row.views, handlers);

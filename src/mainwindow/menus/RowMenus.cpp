@@ -89,7 +89,8 @@ void RowMenus::attachTo(const std::array<PanelWidget*, 3>& views, const Handlers
                          });
     }
     QObject::connect(views[1], &PanelWidget::doubleClicked, spectrum, [handlers](Qt::MouseButton button, QPointF) {
-        if (button == Qt::LeftButton) handlers.spectrum(SpectrumItem::Transform);
+        const bool transforms = !handlers.spectrumDoubleClickTransforms || handlers.spectrumDoubleClickTransforms();
+        if (button == Qt::LeftButton && transforms) handlers.spectrum(SpectrumItem::Transform);
     });
     QObject::connect(views[2], &PanelWidget::doubleClicked, reconstruction,
                      [handlers](Qt::MouseButton button, QPointF) {

@@ -41,6 +41,9 @@ public:
         std::function<void(FilterShapeItem)> filterShape;
         // Whether a right press on the spectrum panel opens its menu; always when empty.
         std::function<bool(Qt::KeyboardModifiers)> spectrumMenuOnRight;
+        // Whether a left double click on the spectrum panel runs "Fourier
+        // Transform"; always when empty.
+        std::function<bool()> spectrumDoubleClickTransforms;
     };
 
     // Builds the menus as children of owner.

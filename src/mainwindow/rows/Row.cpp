@@ -119,6 +119,11 @@ bool Row::spectrumMenuOnRight(Qt::KeyboardModifiers modifiers) const
     return !spectrumTool_ || !spectrumTool_->takesWholeMouse() || (modifiers & Qt::ControlModifier);
 }
 
+bool Row::spectrumDoubleClickTransforms() const
+{
+    return !spectrumTool_ || !spectrumTool_->takesWholeMouse();
+}
+
 // A press or a move counts with the left button alone; a release with any
 // button but the right one, which belongs to the panel menu.
 void Row::connectSourceTool()

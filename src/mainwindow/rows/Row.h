@@ -57,6 +57,10 @@ public:
     // Whether a right press with these modifiers opens the spectrum panel's
     // menu: always, but for a tool that takes the whole mouse, then with Ctrl.
     bool spectrumMenuOnRight(Qt::KeyboardModifiers modifiers) const;
+    // Whether a left double click on the spectrum panel recomputes its
+    // spectrum: always, but for a tool that takes the whole mouse, for which
+    // it is two presses (two quick dabs of the brush).
+    bool spectrumDoubleClickTransforms() const;
     // The source panel's mouse goes to its drawing tool; installing one
     // leaves the pointer shape to the caller.
     void connectSourceTool();

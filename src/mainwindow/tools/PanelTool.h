@@ -31,7 +31,8 @@ public:
     // A tool that takes the whole mouse gets every button, the pointer
     // moving with no button held, its leaving the panel and the wheel
     // through mouse() instead of press, move and release; the right button
-    // then opens the panel menu only with Ctrl held.
+    // then opens the panel menu only with Ctrl held, and a double click is
+    // two presses with no action of its own.
     virtual bool takesWholeMouse() const { return false; }
     virtual void mouse(const PanelMouse& /*event*/) {}
 };
