@@ -130,7 +130,8 @@ TEST_P(FournPath, ToRealGivesTheRealPartsOfThePlainLoop)
 {
     unsigned seed = 500;
     for (const std::vector<int32_t>& dims :
-         std::vector<std::vector<int32_t>>{{256, 256}, {16, 32}, {32, 8}, {8, 4}, {1, 8}, {4, 1}}) {
+         std::vector<std::vector<int32_t>>{
+             {256, 256}, {16, 32}, {32, 8}, {8, 4}, {1, 8}, {4, 1}, {16, 2}, {32, 4}, {16, 128}, {64, 16}}) {
         for (bool someTransformed : {false, true}) {
             const int32_t n1 = dims[0], n2 = dims[1];
             const bool linesKept = n1 >= 2 && n2 >= 8;

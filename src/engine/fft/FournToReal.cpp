@@ -29,38 +29,10 @@ void clearRow(float* row)
 }
 
 // The real parts of a block's rows (row r at position r of the dimension,
-// lane l on line lineOfLane[l]) to out, with their range.
+// lane l on line lineOfLane[l]) to out, with their range: the blocks of
+// fewer lines than lanes, which repeat their lines.
 void scatterRealParts(const float* rows, int n, const int64_t* lineOfLane, RealOut& out)
 {
-    bool consecutive = true;
-    for (int lane = 1; lane < kRunLanes; ++lane)
-        consecutive = consecutive && lineOfLane[lane] == lineOfLane[0] + lane;
-#if defined(__x86_64__)
-    if (consecutive) {
-        // minps(re, low) is re < low ? re : low, as below; every lane starts
-        // at the range given and only moves past it, so the order in which
-        // the lanes are combined at the end does not matter.
-        __m128 low = _mm_set1_ps(out.low), high = _mm_set1_ps(out.high);
-        for (int r = 0; r < n; ++r) {
-            const float* row = rows + r * kRunRowFloats;
-            float* column = out.re + r * out.columnFloats + lineOfLane[0];
-            for (int k = 0; k < kRunRowFloats; k += 8) {
-                const __m128 re = _mm_shuffle_ps(_mm_load_ps(row + k), _mm_load_ps(row + k + 4), _MM_SHUFFLE(2, 0, 2, 0));
-                _mm_storeu_ps(column + k / 2, re);
-                low = _mm_min_ps(re, low);
-                high = _mm_max_ps(re, high);
-            }
-        }
-        float lows[4], highs[4];
-        _mm_storeu_ps(lows, low);
-        _mm_storeu_ps(highs, high);
-        for (int k = 0; k < 4; ++k) {
-            out.low = lows[k] < out.low ? lows[k] : out.low;
-            out.high = highs[k] > out.high ? highs[k] : out.high;
-        }
-        return;
-    }
-#endif
     float low = out.low, high = out.high;
     for (int r = 0; r < n; ++r) {
         const float* row = rows + r * kRunRowFloats;
@@ -142,7 +114,8 @@ void transformToReal(float* samples, int32_t n1, int32_t n2, const uint8_t* line
     float* rows = scratchRows(n2);
     RunBlocks blocks(samples, n2, n1, n1);
     if (blocks.wholeRuns()) {
-        // The first level reads the runs in place, rows of +0 from a row of +0.
+        // The first level reads the runs in place, rows of +0 from a row of
+        // +0; the last writes the real parts straight to out.
         alignas(64) static const float zeroRow[kRunRowFloats] = {};
         const RowAddresses rowsAt = rowAddresses(n2);
         for (int64_t first = 0; first < n1; first += kRunLanes) {
@@ -151,9 +124,13 @@ void transformToReal(float* samples, int32_t n1, int32_t n2, const uint8_t* line
                 const int32_t position = tables.reversed[r];
                 rowsAt.in[r] = lineStates && lineStates[position] == kLineZero ? zeroRow : blocks.at(position);
             }
-            kernels.runSweeps(rows, n2, tables.twRe.data(), tables.twImPairs.data(), rowsAt.in, nullptr,
-                              tables.reversed.data());
-            scatterRealParts(rows, n2, blocks.lineOfLane(), out);
+            // The lanes are lines first.. one after the other: whole runs
+            // come only in whole blocks.
+            RealOut block{out.re + first, out.columnFloats, out.low, out.high};
+            kernels.runSweepsToReal(rows, n2, tables.twRe.data(), tables.twImPairs.data(), rowsAt.in,
+                                    tables.reversed.data(), block);
+            out.low = block.low;
+            out.high = block.high;
         }
         return;
     }

@@ -18,6 +18,11 @@ namespace {
 //   every lineFloats floats from `line`: gatherTile copies the first samples
 //   to lanes 0.. of row0 and the second ones to row1 (rows aligned to the
 //   tile), scatterTile copies them back;
+// - RealRange, a running smallest and largest real part, with
+//   realRange(low, high) to start one, storeRealParts(to, a, range) to store
+//   the real parts of a's samples one after the other from `to` and take them
+//   into the range, and narrowest(range, low, high) to fold it into low and
+//   high;
 // - entry<f>, the function through which the kernel f is called.
 template <class Ops>
 struct Block {
@@ -38,11 +43,16 @@ struct Block {
         a = Ops::add(a, t);
     }
 
+    // How a level puts the vector a of the row `to` at float o of the row.
+    struct StoreRow {
+        void operator()(float* to, int o, V a) const { Ops::store(to + o, a); }
+    };
+
     // The level of span s on its own: row r is read from from(r) and written
     // to to(r), each a row of Lanes lanes.
-    template <int Lanes, class From, class To>
+    template <int Lanes, class From, class To, class Put = StoreRow>
     static void radix2(From from, To to, int n, int s, const float* twRe, const float* twIm,
-                       const int32_t* groupOrder = nullptr)
+                       const int32_t* groupOrder = nullptr, Put put = {})
     {
         for (int g = 0; g < n / (2 * s); ++g) {
             const int group = groupOrder ? groupOrder[g] : g * 2 * s;
@@ -58,8 +68,8 @@ struct Block {
                     V a = Ops::load(in0 + o);
                     V b = Ops::load(in1 + o);
                     butterfly(a, b, wr, wi);
-                    Ops::store(out0 + o, a);
-                    Ops::store(out1 + o, b);
+                    put(out0, o, a);
+                    put(out1, o, b);
                 }
             }
         }
@@ -68,9 +78,9 @@ struct Block {
     // The levels of spans s and 2s in one sweep: rows k, k+s, k+2s and k+3s
     // of each group of 4s meet in two butterflies of each level, so they are
     // loaded and stored once for both.
-    template <int Lanes, class From, class To>
+    template <int Lanes, class From, class To, class Put = StoreRow>
     static void radix4(From from, To to, int n, int s, const float* twRe, const float* twIm,
-                       const int32_t* groupOrder = nullptr)
+                       const int32_t* groupOrder = nullptr, Put put = {})
     {
         for (int g = 0; g < n / (4 * s); ++g) {
             const int group = groupOrder ? groupOrder[g] : g * 4 * s;
@@ -102,36 +112,37 @@ struct Block {
                     butterfly(x2, x3, wr1, wi1);
                     butterfly(x0, x2, wr2, wi2);
                     butterfly(x1, x3, wr3, wi3);
-                    Ops::store(out0 + o, x0);
-                    Ops::store(out1 + o, x1);
-                    Ops::store(out2 + o, x2);
-                    Ops::store(out3 + o, x3);
+                    put(out0, o, x0);
+                    put(out1, o, x1);
+                    put(out2, o, x2);
+                    put(out3, o, x3);
                 }
             }
         }
     }
 
-    // Every level, the first reading row r from from(r), the last writing it
-    // to to(r), those between working on the scratch rows. groupOrder, when
-    // given, is the order of the first level's groups (see runSweeps).
-    template <int Lanes, class From, class To>
+    // Every level, the first reading row r from from(r), the last putting
+    // it to to(r) with put, those between working on the scratch rows.
+    // groupOrder, when given, is the order of the first level's groups (see
+    // runSweeps).
+    template <int Lanes, class From, class To, class Put = StoreRow>
     static void sweeps(float* rows, From from, To to, int n, const float* twRe, const float* twIm,
-                       const int32_t* groupOrder = nullptr)
+                       const int32_t* groupOrder = nullptr, Put put = {})
     {
         const auto scratch = [rows](int r) { return rows + r * (2 * Lanes); };
         int s = 1;
         if (__builtin_ctz(static_cast<unsigned>(n)) % 2 != 0) {
-            if (n == 2) return radix2<Lanes>(from, to, n, 1, twRe, twIm);
+            if (n == 2) return radix2<Lanes>(from, to, n, 1, twRe, twIm, nullptr, put);
             radix2<Lanes>(from, scratch, n, 1, twRe, twIm, groupOrder);
             s = 2;
         } else {
-            if (n == 4) return radix4<Lanes>(from, to, n, 1, twRe, twIm);
+            if (n == 4) return radix4<Lanes>(from, to, n, 1, twRe, twIm, nullptr, put);
             radix4<Lanes>(from, scratch, n, 1, twRe, twIm, groupOrder);
             s = 4;
         }
         for (; 4 * s < n; s *= 4)
             radix4<Lanes>(scratch, scratch, n, s, twRe, twIm);
-        radix4<Lanes>(scratch, to, n, s, twRe, twIm);
+        radix4<Lanes>(scratch, to, n, s, twRe, twIm, nullptr, put);
     }
 
     template <int Lanes>
@@ -142,21 +153,30 @@ struct Block {
     }
 
     // The runs path's block with its copies folded into the first and last
-    // sweeps: row r is read from in[r] and written to out[r], or left in the
-    // scratch rows with out null. The first level takes its groups (rows
-    // 2m.. or 4m.., at the bit-reversed positions reversed[2m] + q or
-    // reversed[4m] + q for the q of the group) in the order of those
-    // positions, reversed[q] being the first row of the group at q: the
-    // reads then run through memory, as prefetching likes them.
+    // sweeps: row r is read from in[r] and written to out[r]. The first
+    // level takes its groups (rows 2m.. or 4m.., at the bit-reversed
+    // positions reversed[2m] + q or reversed[4m] + q for the q of the group)
+    // in the order of those positions, reversed[q] being the first row of
+    // the group at q: the reads then run through memory, as prefetching
+    // likes them.
     static void runSweeps(float* rows, int n, const float* twRe, const float* twIm, const float* const* in,
                           float* const* out, const int32_t* reversed)
     {
-        const auto from = [in](int r) { return in[r]; };
-        if (out)
-            sweeps<kRunLanes>(rows, from, [out](int r) { return out[r]; }, n, twRe, twIm, reversed);
-        else
-            sweeps<kRunLanes>(rows, from, [rows](int r) { return rows + r * (2 * kRunLanes); }, n, twRe, twIm,
-                              reversed);
+        sweeps<kRunLanes>(rows, [in](int r) { return in[r]; }, [out](int r) { return out[r]; }, n, twRe, twIm,
+                          reversed);
+    }
+
+    // runSweeps with only the real parts of the result kept: the last level
+    // stores those of row r at out.re + r * out.columnFloats, lane l at
+    // float l, and takes them into out's range.
+    static void runSweepsToReal(float* rows, int n, const float* twRe, const float* twIm, const float* const* in,
+                                const int32_t* reversed, RealOut& out)
+    {
+        typename Ops::RealRange range = Ops::realRange(out.low, out.high);
+        const auto column = [&out](int r) { return out.re + r * out.columnFloats; };
+        const auto putReal = [&range](float* to, int o, V a) { Ops::storeRealParts(to + o / 2, a, range); };
+        sweeps<kRunLanes>(rows, [in](int r) { return in[r]; }, column, n, twRe, twIm, reversed, putReal);
+        Ops::narrowest(range, out.low, out.high);
     }
 
     static constexpr int kLineRowFloats = 2 * kLineLanes;
@@ -184,7 +204,8 @@ struct Block {
     }
 
     static constexpr Kernels kernels = {Ops::template entry<levels<kLineLanes>>, Ops::template entry<levels<kRunLanes>>,
-                                        Ops::template entry<runSweeps>, Ops::template entry<gatherLines>,
+                                        Ops::template entry<runSweeps>, Ops::template entry<runSweepsToReal>,
+                                        Ops::template entry<gatherLines>,
                                         Ops::template entry<scatterLines>};
 };
 

@@ -11,6 +11,8 @@
 
 #include <cstdint>
 
+#include "engine/fft/FournToReal.h"
+
 namespace fournkernels {
 
 // Lanes of a block of whole lines (dimension 1): the lines and the scratch
@@ -29,10 +31,14 @@ struct Kernels {
     void (*lineLevels)(float* rows, int n, const float* twRe, const float* twImPairs);
     void (*runLevels)(float* rows, int n, const float* twRe, const float* twImPairs);
     // runLevels on kRunLanes lanes with row r read from in[r] and the rows
-    // of the result written to out[r] (or left in rows with out null) as
-    // part of the first and last levels; rows is the scratch between them.
+    // of the result written to out[r] as part of the first and last levels;
+    // rows is the scratch between them.
     void (*runSweeps)(float* rows, int n, const float* twRe, const float* twImPairs, const float* const* in,
                       float* const* out, const int32_t* reversed);
+    // runSweeps keeping only the real parts of the result: row r's, lane l's
+    // at out.re[r * out.columnFloats + l], with their range.
+    void (*runSweepsToReal)(float* rows, int n, const float* twRe, const float* twImPairs, const float* const* in,
+                            const int32_t* reversed, RealOut& out);
     // Row r, lane l <- sample reversed[r] of line l, for kLineLanes lines of
     // n contiguous samples one after the other from `lines` (n >= 2).
     void (*gatherLines)(float* rows, const float* lines, int n, const int32_t* reversed);

@@ -54,6 +54,21 @@ struct AvxOps : VectorOps<Floats8, AvxOps> {
         _mm_storeu_ps(line + 3 * lineFloats, _mm256_extractf128_ps(odd, 1));
     }
 
+    // The real parts of the four samples of a register, four to a
+    // register; minps(re, low) is re < low ? re : low, as the scalar rule.
+    struct RealRange {
+        __m128 low, high;
+    };
+    static RealRange realRange(float low, float high) { return {_mm_set1_ps(low), _mm_set1_ps(high)}; }
+    static void storeRealParts(float* to, V a, RealRange& range)
+    {
+        const __m128 re = _mm_shuffle_ps(_mm256_castps256_ps128(a), _mm256_extractf128_ps(a, 1), _MM_SHUFFLE(2, 0, 2, 0));
+        _mm_storeu_ps(to, re);
+        range.low = _mm_min_ps(re, range.low);
+        range.high = _mm_max_ps(re, range.high);
+    }
+    static void narrowest(const RealRange& range, float& low, float& high) { foldRange(range.low, range.high, low, high); }
+
     static V distances(double dx2, const double* dy2)
     {
         const __m256d x = _mm256_set1_pd(dx2);

@@ -63,6 +63,26 @@ struct PortableOps {
         line[3] = row1[1];
     }
 
+    // As MinOf and MaxOf: a NaN changes neither.
+    struct RealRange {
+        float low, high;
+    };
+    static RealRange realRange(float low, float high) { return {low, high}; }
+    static void storeRealParts(float* to, V a, RealRange& range)
+    {
+        for (int k = 0; k < kFloats / 2; ++k) {
+            const float re = a.f[2 * k];
+            to[k] = re;
+            range.low = re < range.low ? re : range.low;
+            range.high = re > range.high ? re : range.high;
+        }
+    }
+    static void narrowest(const RealRange& range, float& low, float& high)
+    {
+        low = range.low;
+        high = range.high;
+    }
+
     template <auto kernel>
     static constexpr auto entry = kernel;
 };

@@ -35,6 +35,22 @@ struct Sse2Ops : VectorOps<Floats4, Sse2Ops> {
         _mm_storeu_ps(line + lineFloats, _mm_movehl_ps(b, a));
     }
 
+    // The real parts of the two samples of a register, kept twice over in
+    // the range's registers; minps(re, low) is re < low ? re : low, as the
+    // scalar rule.
+    struct RealRange {
+        __m128 low, high;
+    };
+    static RealRange realRange(float low, float high) { return {_mm_set1_ps(low), _mm_set1_ps(high)}; }
+    static void storeRealParts(float* to, V a, RealRange& range)
+    {
+        const __m128 re = _mm_shuffle_ps(a, a, _MM_SHUFFLE(2, 0, 2, 0));
+        _mm_storel_pi(reinterpret_cast<__m64*>(to), re);
+        range.low = _mm_min_ps(re, range.low);
+        range.high = _mm_max_ps(re, range.high);
+    }
+    static void narrowest(const RealRange& range, float& low, float& high) { foldRange(range.low, range.high, low, high); }
+
     static V distances(double dx2, const double* dy2)
     {
         const __m128d x = _mm_set1_pd(dx2);

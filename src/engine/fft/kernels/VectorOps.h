@@ -58,6 +58,16 @@ struct VectorOps {
     // a with the lanes of the mask made +0.
     static V clearedWhere(V mask, V a) { return std::bit_cast<V>(~std::bit_cast<Bits>(mask) & std::bit_cast<Bits>(a)); }
 
+    // Four lanes of a running range folded into low and high, each lane
+    // taken as the scalar rule takes a value (a NaN changes neither).
+    static void foldRange(Floats4 lows, Floats4 highs, float& low, float& high)
+    {
+        for (int k = 0; k < 4; ++k) {
+            low = lows[k] < low ? lows[k] : low;
+            high = highs[k] > high ? highs[k] : high;
+        }
+    }
+
     // The function through which a kernel of the bodies is called.
     template <auto kernel>
     static constexpr auto entry = kernel;
