@@ -107,8 +107,7 @@ void transformLineBlock(float* lines, int n, const LengthTables& tables, const K
         return;
     float* rows = scratchRows(n);
     kernels.gatherLines(rows, lines, n, tables.reversed.data());
-    kernels.lineLevels(rows, n, tables.twRe.data(), tables.twImPairs.data());
-    kernels.scatterLines(rows, lines, n);
+    kernels.lineSweeps(rows, lines, n, tables.twRe.data(), tables.twImPairs.data());
 }
 
 void transformDimension(float* samples, int64_t n, int64_t stride, int64_t lineCount, const LengthTables& tables,

@@ -25,10 +25,9 @@ constexpr int kRunLanes = 16;
 // The work on one block that each variant supplies. Scratch rows are 2*lanes
 // floats, aligned to 64 bytes; sample pointers point at a real part.
 struct Kernels {
-    // Every butterfly level on n rows (n >= 2) of kLineLanes or kRunLanes
-    // lanes. The twiddle factor of span s at position k is twRe[s-1+k] + i*wi,
-    // with the pair (-wi, wi) at twImPairs[2*(s-1+k)].
-    void (*lineLevels)(float* rows, int n, const float* twRe, const float* twImPairs);
+    // Every butterfly level on n rows (n >= 2) of kRunLanes lanes. The
+    // twiddle factor of span s at position k is twRe[s-1+k] + i*wi, with the
+    // pair (-wi, wi) at twImPairs[2*(s-1+k)].
     void (*runLevels)(float* rows, int n, const float* twRe, const float* twImPairs);
     // runLevels on kRunLanes lanes with row r read from in[r] and the rows
     // of the result written to out[r] as part of the first and last levels;
@@ -42,8 +41,10 @@ struct Kernels {
     // Row r, lane l <- sample reversed[r] of line l, for kLineLanes lines of
     // n contiguous samples one after the other from `lines` (n >= 2).
     void (*gatherLines)(float* rows, const float* lines, int n, const int32_t* reversed);
-    // Sample r of line l <- row r, lane l: the inverse copy without reordering.
-    void (*scatterLines)(const float* rows, float* lines, int n);
+    // Every butterfly level on n rows of kLineLanes lanes gathered by
+    // gatherLines from `lines`, the results written back to the lines (sample
+    // r of line l <- row r, lane l) as part of the last level.
+    void (*lineSweeps)(float* rows, float* lines, int n, const float* twRe, const float* twImPairs);
 };
 
 }  // namespace fournkernels

@@ -42,12 +42,12 @@ struct AvxOps : VectorOps<Floats8, AvxOps> {
         _mm256_store_ps(row0, _mm256_castpd_ps(_mm256_unpacklo_pd(even, odd)));
         _mm256_store_ps(row1, _mm256_castpd_ps(_mm256_unpackhi_pd(even, odd)));
     }
-    static void scatterTile(const float* row0, const float* row1, float* line, int64_t lineFloats)
+    // Lanes 0..3 of first and second: lane l's two samples side by side
+    // at line + l * lineFloats.
+    static void scatterPairs(V first, V second, float* line, int64_t lineFloats)
     {
-        const __m256d first = _mm256_castps_pd(_mm256_load_ps(row0));
-        const __m256d second = _mm256_castps_pd(_mm256_load_ps(row1));
-        const __m256 even = _mm256_castpd_ps(_mm256_unpacklo_pd(first, second));
-        const __m256 odd = _mm256_castpd_ps(_mm256_unpackhi_pd(first, second));
+        const __m256 even = _mm256_castpd_ps(_mm256_unpacklo_pd(_mm256_castps_pd(first), _mm256_castps_pd(second)));
+        const __m256 odd = _mm256_castpd_ps(_mm256_unpackhi_pd(_mm256_castps_pd(first), _mm256_castps_pd(second)));
         _mm_storeu_ps(line, _mm256_castps256_ps128(even));
         _mm_storeu_ps(line + lineFloats, _mm256_castps256_ps128(odd));
         _mm_storeu_ps(line + 2 * lineFloats, _mm256_extractf128_ps(even, 1));

@@ -55,12 +55,14 @@ struct PortableOps {
         row1[0] = line[2];
         row1[1] = line[3];
     }
-    static void scatterTile(const float* row0, const float* row1, float* line, int64_t)
+    static void scatterPairs(V first, V second, float* line, int64_t lineFloats)
     {
-        line[0] = row0[0];
-        line[1] = row0[1];
-        line[2] = row1[0];
-        line[3] = row1[1];
+        for (int lane = 0; lane < 2; ++lane) {
+            line[lane * lineFloats] = first.f[2 * lane];
+            line[lane * lineFloats + 1] = first.f[2 * lane + 1];
+            line[lane * lineFloats + 2] = second.f[2 * lane];
+            line[lane * lineFloats + 3] = second.f[2 * lane + 1];
+        }
     }
 
     // As MinOf and MaxOf: a NaN changes neither.

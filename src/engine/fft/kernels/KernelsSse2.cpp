@@ -27,12 +27,10 @@ struct Sse2Ops : VectorOps<Floats4, Sse2Ops> {
         _mm_store_ps(row0, _mm_movelh_ps(a, b));
         _mm_store_ps(row1, _mm_movehl_ps(b, a));
     }
-    static void scatterTile(const float* row0, const float* row1, float* line, int64_t lineFloats)
+    static void scatterPairs(V first, V second, float* line, int64_t lineFloats)
     {
-        const __m128 a = _mm_load_ps(row0);
-        const __m128 b = _mm_load_ps(row1);
-        _mm_storeu_ps(line, _mm_movelh_ps(a, b));
-        _mm_storeu_ps(line + lineFloats, _mm_movehl_ps(b, a));
+        _mm_storeu_ps(line, _mm_movelh_ps(first, second));
+        _mm_storeu_ps(line + lineFloats, _mm_movehl_ps(second, first));
     }
 
     // The real parts of the two samples of a register, kept twice over in
