@@ -106,8 +106,7 @@ void transformLineBlock(float* lines, int n, const LengthTables& tables, const K
     if (allPositiveZero(lines, kLineLanes * 2 * static_cast<size_t>(n)))
         return;
     float* rows = scratchRows(n);
-    kernels.gatherLines(rows, lines, n, tables.reversed.data());
-    kernels.lineSweeps(rows, lines, n, tables.twRe.data(), tables.twImPairs.data());
+    kernels.lineSweeps(rows, lines, n, tables.twRe.data(), tables.twImPairs.data(), tables.reversed.data());
 }
 
 void transformDimension(float* samples, int64_t n, int64_t stride, int64_t lineCount, const LengthTables& tables,

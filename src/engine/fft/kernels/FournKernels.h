@@ -38,13 +38,12 @@ struct Kernels {
     // at out.re[r * out.columnFloats + l], with their range.
     void (*runSweepsToReal)(float* rows, int n, const float* twRe, const float* twImPairs, const float* const* in,
                             const int32_t* reversed, RealOut& out);
-    // Row r, lane l <- sample reversed[r] of line l, for kLineLanes lines of
-    // n contiguous samples one after the other from `lines` (n >= 2).
-    void (*gatherLines)(float* rows, const float* lines, int n, const int32_t* reversed);
-    // Every butterfly level on n rows of kLineLanes lanes gathered by
-    // gatherLines from `lines`, the results written back to the lines (sample
-    // r of line l <- row r, lane l) as part of the last level.
-    void (*lineSweeps)(float* rows, float* lines, int n, const float* twRe, const float* twImPairs);
+    // Every butterfly level on kLineLanes lines of n contiguous samples one
+    // after the other from `lines` (n >= 2), in place: the first level reads
+    // row r, lane l from sample reversed[r] of line l, the last writes row r,
+    // lane l to sample r of line l; rows is the scratch between them.
+    void (*lineSweeps)(float* rows, float* lines, int n, const float* twRe, const float* twImPairs,
+                       const int32_t* reversed);
 };
 
 }  // namespace fournkernels

@@ -30,17 +30,18 @@ struct AvxOps : VectorOps<Floats8, AvxOps> {
     static V broadcastPair(double x) { return _mm256_castpd_ps(_mm256_set1_pd(x)); }
     static V swapPairs(V a) { return _mm256_permute_ps(a, _MM_SHUFFLE(2, 3, 0, 1)); }
 
-    // Four lines, with lines 0 and 2 sharing one register and lines 1 and 3
-    // the other, so that unpacking pairs of samples does the whole tile.
-    static constexpr int kTileLanes = 4;
-    static void gatherTile(float* row0, float* row1, const float* line, int64_t lineFloats)
+    // Lanes 0..3 of first and second <- the two samples side by side at
+    // line + l * lineFloats, for lane l: lines 0 and 2 share one register
+    // and lines 1 and 3 the other, so that unpacking pairs of samples does
+    // the whole tile.
+    static void gatherPairs(const float* line, int64_t lineFloats, V& first, V& second)
     {
         const __m256d even = _mm256_castps_pd(_mm256_insertf128_ps(
             _mm256_castps128_ps256(_mm_loadu_ps(line)), _mm_loadu_ps(line + 2 * lineFloats), 1));
         const __m256d odd = _mm256_castps_pd(_mm256_insertf128_ps(
             _mm256_castps128_ps256(_mm_loadu_ps(line + lineFloats)), _mm_loadu_ps(line + 3 * lineFloats), 1));
-        _mm256_store_ps(row0, _mm256_castpd_ps(_mm256_unpacklo_pd(even, odd)));
-        _mm256_store_ps(row1, _mm256_castpd_ps(_mm256_unpackhi_pd(even, odd)));
+        first = _mm256_castpd_ps(_mm256_unpacklo_pd(even, odd));
+        second = _mm256_castpd_ps(_mm256_unpackhi_pd(even, odd));
     }
     // Lanes 0..3 of first and second: lane l's two samples side by side
     // at line + l * lineFloats.

@@ -18,14 +18,13 @@ struct Sse2Ops : VectorOps<Floats4, Sse2Ops> {
     static V broadcastPair(double x) { return _mm_castpd_ps(_mm_set1_pd(x)); }
     static V swapPairs(V a) { return _mm_shuffle_ps(a, a, _MM_SHUFFLE(2, 3, 0, 1)); }
 
-    // Two lines: (a0, a1) and (b0, b1) become (a0, b0) and (a1, b1).
-    static constexpr int kTileLanes = 2;
-    static void gatherTile(float* row0, float* row1, const float* line, int64_t lineFloats)
+    // Two lines: (a0, a1) and (b0, b1) become (a0, b0) and (a1, b1), and back.
+    static void gatherPairs(const float* line, int64_t lineFloats, V& first, V& second)
     {
         const __m128 a = _mm_loadu_ps(line);
         const __m128 b = _mm_loadu_ps(line + lineFloats);
-        _mm_store_ps(row0, _mm_movelh_ps(a, b));
-        _mm_store_ps(row1, _mm_movehl_ps(b, a));
+        first = _mm_movelh_ps(a, b);
+        second = _mm_movehl_ps(b, a);
     }
     static void scatterPairs(V first, V second, float* line, int64_t lineFloats)
     {
