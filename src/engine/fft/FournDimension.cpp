@@ -106,7 +106,9 @@ void transformLineBlock(float* lines, int n, const LengthTables& tables, const K
     if (allPositiveZero(lines, kLineLanes * 2 * static_cast<size_t>(n)))
         return;
     float* rows = scratchRows(n);
-    kernels.lineSweeps(rows, lines, n, tables.twRe.data(), tables.twImPairs.data(), tables.reversed.data());
+    kernels.gatherLines(rows, lines, n, tables.reversed.data());
+    kernels.lineLevels(rows, n, tables.twRe.data(), tables.twImPairs.data());
+    kernels.scatterLines(rows, lines, n);
 }
 
 void transformDimension(float* samples, int64_t n, int64_t stride, int64_t lineCount, const LengthTables& tables,

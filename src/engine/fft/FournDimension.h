@@ -19,7 +19,7 @@ struct LengthTables {
     int n = 0;
     int sign = 0;
     std::vector<int32_t> reversed;  // reversed[r] is r with its log2(n) bits reversed
-    std::vector<float> twRe;        // laid out as Kernels::runLevels describes
+    std::vector<float> twRe;        // laid out as Kernels::lineLevels describes
     std::vector<float> twImPairs;
 };
 

@@ -25,9 +25,10 @@ constexpr int kRunLanes = 16;
 // The work on one block that each variant supplies. Scratch rows are 2*lanes
 // floats, aligned to 64 bytes; sample pointers point at a real part.
 struct Kernels {
-    // Every butterfly level on n rows (n >= 2) of kRunLanes lanes. The
-    // twiddle factor of span s at position k is twRe[s-1+k] + i*wi, with the
-    // pair (-wi, wi) at twImPairs[2*(s-1+k)].
+    // Every butterfly level on n rows (n >= 2) of kLineLanes or kRunLanes
+    // lanes. The twiddle factor of span s at position k is twRe[s-1+k] + i*wi,
+    // with the pair (-wi, wi) at twImPairs[2*(s-1+k)].
+    void (*lineLevels)(float* rows, int n, const float* twRe, const float* twImPairs);
     void (*runLevels)(float* rows, int n, const float* twRe, const float* twImPairs);
     // runLevels on kRunLanes lanes with row r read from in[r] and the rows
     // of the result written to out[r] as part of the first and last levels;
@@ -38,12 +39,11 @@ struct Kernels {
     // at out.re[r * out.columnFloats + l], with their range.
     void (*runSweepsToReal)(float* rows, int n, const float* twRe, const float* twImPairs, const float* const* in,
                             const int32_t* reversed, RealOut& out);
-    // Every butterfly level on kLineLanes lines of n contiguous samples one
-    // after the other from `lines` (n >= 2), in place: the first level reads
-    // row r, lane l from sample reversed[r] of line l, the last writes row r,
-    // lane l to sample r of line l; rows is the scratch between them.
-    void (*lineSweeps)(float* rows, float* lines, int n, const float* twRe, const float* twImPairs,
-                       const int32_t* reversed);
+    // Row r, lane l <- sample reversed[r] of line l, for kLineLanes lines of
+    // n contiguous samples one after the other from `lines` (n >= 2).
+    void (*gatherLines)(float* rows, const float* lines, int n, const int32_t* reversed);
+    // Sample r of line l <- row r, lane l: the inverse copy without reordering.
+    void (*scatterLines)(const float* rows, float* lines, int n);
 };
 
 }  // namespace fournkernels

@@ -30,25 +30,24 @@ struct AvxOps : VectorOps<Floats8, AvxOps> {
     static V broadcastPair(double x) { return _mm256_castpd_ps(_mm256_set1_pd(x)); }
     static V swapPairs(V a) { return _mm256_permute_ps(a, _MM_SHUFFLE(2, 3, 0, 1)); }
 
-    // Lanes 0..3 of first and second <- the two samples side by side at
-    // line + l * lineFloats, for lane l: lines 0 and 2 share one register
-    // and lines 1 and 3 the other, so that unpacking pairs of samples does
-    // the whole tile.
-    static void gatherPairs(const float* line, int64_t lineFloats, V& first, V& second)
+    // Four lines, with lines 0 and 2 sharing one register and lines 1 and 3
+    // the other, so that unpacking pairs of samples does the whole tile.
+    static constexpr int kTileLanes = 4;
+    static void gatherTile(float* row0, float* row1, const float* line, int64_t lineFloats)
     {
         const __m256d even = _mm256_castps_pd(_mm256_insertf128_ps(
             _mm256_castps128_ps256(_mm_loadu_ps(line)), _mm_loadu_ps(line + 2 * lineFloats), 1));
         const __m256d odd = _mm256_castps_pd(_mm256_insertf128_ps(
             _mm256_castps128_ps256(_mm_loadu_ps(line + lineFloats)), _mm_loadu_ps(line + 3 * lineFloats), 1));
-        first = _mm256_castpd_ps(_mm256_unpacklo_pd(even, odd));
-        second = _mm256_castpd_ps(_mm256_unpackhi_pd(even, odd));
+        _mm256_store_ps(row0, _mm256_castpd_ps(_mm256_unpacklo_pd(even, odd)));
+        _mm256_store_ps(row1, _mm256_castpd_ps(_mm256_unpackhi_pd(even, odd)));
     }
-    // Lanes 0..3 of first and second: lane l's two samples side by side
-    // at line + l * lineFloats.
-    static void scatterPairs(V first, V second, float* line, int64_t lineFloats)
+    static void scatterTile(const float* row0, const float* row1, float* line, int64_t lineFloats)
     {
-        const __m256 even = _mm256_castpd_ps(_mm256_unpacklo_pd(_mm256_castps_pd(first), _mm256_castps_pd(second)));
-        const __m256 odd = _mm256_castpd_ps(_mm256_unpackhi_pd(_mm256_castps_pd(first), _mm256_castps_pd(second)));
+        const __m256d first = _mm256_castps_pd(_mm256_load_ps(row0));
+        const __m256d second = _mm256_castps_pd(_mm256_load_ps(row1));
+        const __m256 even = _mm256_castpd_ps(_mm256_unpacklo_pd(first, second));
+        const __m256 odd = _mm256_castpd_ps(_mm256_unpackhi_pd(first, second));
         _mm_storeu_ps(line, _mm256_castps256_ps128(even));
         _mm_storeu_ps(line + lineFloats, _mm256_castps256_ps128(odd));
         _mm_storeu_ps(line + 2 * lineFloats, _mm256_extractf128_ps(even, 1));

@@ -47,23 +47,20 @@ struct PortableOps {
     static V broadcastRe(const float* re) { return {{*re, *re, *re, *re}}; }
     static V broadcastImPair(const float* pair) { return {{pair[0], pair[1], pair[0], pair[1]}}; }
 
-    static void gatherPairs(const float* line, int64_t lineFloats, V& first, V& second)
+    static constexpr int kTileLanes = 1;
+    static void gatherTile(float* row0, float* row1, const float* line, int64_t)
     {
-        for (int lane = 0; lane < 2; ++lane) {
-            first.f[2 * lane] = line[lane * lineFloats];
-            first.f[2 * lane + 1] = line[lane * lineFloats + 1];
-            second.f[2 * lane] = line[lane * lineFloats + 2];
-            second.f[2 * lane + 1] = line[lane * lineFloats + 3];
-        }
+        row0[0] = line[0];
+        row0[1] = line[1];
+        row1[0] = line[2];
+        row1[1] = line[3];
     }
-    static void scatterPairs(V first, V second, float* line, int64_t lineFloats)
+    static void scatterTile(const float* row0, const float* row1, float* line, int64_t)
     {
-        for (int lane = 0; lane < 2; ++lane) {
-            line[lane * lineFloats] = first.f[2 * lane];
-            line[lane * lineFloats + 1] = first.f[2 * lane + 1];
-            line[lane * lineFloats + 2] = second.f[2 * lane];
-            line[lane * lineFloats + 3] = second.f[2 * lane + 1];
-        }
+        line[0] = row0[0];
+        line[1] = row0[1];
+        line[2] = row1[0];
+        line[3] = row1[1];
     }
 
     // As MinOf and MaxOf: a NaN changes neither.

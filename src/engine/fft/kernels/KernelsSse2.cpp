@@ -18,18 +18,21 @@ struct Sse2Ops : VectorOps<Floats4, Sse2Ops> {
     static V broadcastPair(double x) { return _mm_castpd_ps(_mm_set1_pd(x)); }
     static V swapPairs(V a) { return _mm_shuffle_ps(a, a, _MM_SHUFFLE(2, 3, 0, 1)); }
 
-    // Two lines: (a0, a1) and (b0, b1) become (a0, b0) and (a1, b1), and back.
-    static void gatherPairs(const float* line, int64_t lineFloats, V& first, V& second)
+    // Two lines: (a0, a1) and (b0, b1) become (a0, b0) and (a1, b1).
+    static constexpr int kTileLanes = 2;
+    static void gatherTile(float* row0, float* row1, const float* line, int64_t lineFloats)
     {
         const __m128 a = _mm_loadu_ps(line);
         const __m128 b = _mm_loadu_ps(line + lineFloats);
-        first = _mm_movelh_ps(a, b);
-        second = _mm_movehl_ps(b, a);
+        _mm_store_ps(row0, _mm_movelh_ps(a, b));
+        _mm_store_ps(row1, _mm_movehl_ps(b, a));
     }
-    static void scatterPairs(V first, V second, float* line, int64_t lineFloats)
+    static void scatterTile(const float* row0, const float* row1, float* line, int64_t lineFloats)
     {
-        _mm_storeu_ps(line, _mm_movelh_ps(first, second));
-        _mm_storeu_ps(line + lineFloats, _mm_movehl_ps(second, first));
+        const __m128 a = _mm_load_ps(row0);
+        const __m128 b = _mm_load_ps(row1);
+        _mm_storeu_ps(line, _mm_movelh_ps(a, b));
+        _mm_storeu_ps(line + lineFloats, _mm_movehl_ps(b, a));
     }
 
     // The real parts of the two samples of a register, kept twice over in
