@@ -84,6 +84,64 @@ TEST(ReconstructionQuality, AttenuationsCountByTheirWeight)
     EXPECT_EQ(cleared.share(), 0.0);
 }
 
+TEST(ReconstructionQuality, KeptOrClearedCountsAsTheGeneralSum)
+{
+    // Coefficients kept (times the scale) or cleared, over magnitudes from
+    // zero to a full picture's, and a length that leaves a tail past the
+    // vectors: the count gives what the general sum gives, bit for bit.
+    const float scale = 1.0f / 65536;
+    const float magnitudes[] = {0.0f, 1e-12f, 3e-6f, 0.5f, 1.0f, 7.25f, 1234.5f, 16711680.0f};
+    std::vector<float> before, after;
+    for (int k = 0; k < 203; ++k) {
+        const float re = magnitudes[k % 8] * ((k % 3) - 1), im = magnitudes[(k * 5) % 8] * ((k % 2) ? 1 : -1);
+        const bool kept = (k * 7) % 5 < 3;
+        before.insert(before.end(), {re, im});
+        after.insert(after.end(), {kept ? re * scale : 0.0f, kept ? im * scale : 0.0f});
+    }
+    for (int n : {0, 3, 4, 64, 203}) {
+        SCOPED_TRACE(n);
+        KeptSum general, counted;
+        general.add(before.data(), scale, after.data(), n);
+        counted.addKeptOrCleared(before.data(), after.data(), n);
+        EXPECT_EQ(counted.counted, general.counted);
+        EXPECT_EQ(counted.weights, general.weights);
+        KeptSum generalCleared, countedCleared;
+        generalCleared.add(before.data(), scale, nullptr, n);
+        countedCleared.addKeptOrCleared(before.data(), nullptr, n);
+        EXPECT_EQ(countedCleared.counted, generalCleared.counted);
+        EXPECT_EQ(countedCleared.weights, 0.0);
+    }
+}
+
+TEST(ReconstructionQuality, APaintedMaskKeepsWhatIsNotErased)
+{
+    // The share of the nonzero coefficients that no erased display
+    // position shows.
+    TestRow row;
+    row.paint(photoLike);
+    row.engine.SetPaintedFilter();
+    row.engine.paintedMask.paint(100, 60, 6, true);
+    row.engine.paintedMask.paintAlong(20, 200, 90, 140, 3, true);
+    row.engine.CalculateAll();
+    ASSERT_GT(row.engine.paintedMask.count(), 0);
+    std::vector<char> cleared(65536, 0);
+    for (int x = 0; x < 256; ++x)
+        for (int y = 0; y < 256; ++y)
+            if (row.engine.paintedMask.erased(x, y)) {
+                const MapEntry& e = row.engine.displayMap()(x, y);
+                cleared[e.SrcX * 256 + e.SrcY] = 1;
+            }
+    int nonzero = 0, kept = 0;
+    for (int u = 0; u < 256; ++u)
+        for (int v = 0; v < 256; ++v) {
+            const ComplexValue f = row.engine.spectrum()(u, v);
+            if (!(f.Re * f.Re + f.Im * f.Im > 0)) continue;
+            ++nonzero;
+            kept += !cleared[u * 256 + v];
+        }
+    EXPECT_EQ(row.engine.quality().kept, double(kept) / nonzero);
+}
+
 TEST(ReconstructionQuality, TextsShowTheNumbersAndTheWindow)
 {
     const ReconstructionQuality q{true, 0.03125, 4.2071, 35.6513};

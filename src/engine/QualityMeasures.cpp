@@ -60,11 +60,18 @@ void clComplexImage::measureKeptShare(const SampleScale& scaled)
     // The scale is the exact reciprocal of a power of two: the division of
     // the spectrum by the sample count, as the pass made it.
     const float scale = scaled.powerOfTwo ? scaled.reciprocal : static_cast<float>(1.0 / scaled.count);
+    // Masks (painted or custom) with or without an ideal radial filter only
+    // keep or clear too: counted without a division per coefficient.
+    const bool counting = scaled.powerOfTwo && !FilterShaped();
     KeptSum sum;
     float scratch[2 * TransformSize];
     for (int x = 0; x < N; ++x) {
         const float* column = reinterpret_cast<const float*>(Spectrum_.column(x));
-        sum.add(column, scale, filteredColumn(x, scaled, scratch), N);
+        const float* filtered = filteredColumn(x, scaled, scratch);
+        if (counting)
+            sum.addKeptOrCleared(column, filtered, N);
+        else
+            sum.add(column, scale, filtered, N);
     }
     Quality_.kept = sum.share();
 }

@@ -103,6 +103,29 @@ void KeptSum::add(const float* before, float scale, const float* after, int n)
     }
 }
 
+void KeptSum::addKeptOrCleared(const float* before, const float* after, int n)
+{
+    Ints countLanes{}, keptLanes{};
+    int k = 0;
+    for (; k + 4 <= n; k += 4) {
+        const Floats b0 = load(before + 2 * k), b1 = load(before + 2 * k + 4);
+        const Floats sr = evens(b0, b1), si = odds(b0, b1);
+        const Ints counts = sr * sr + si * si > 0.0f;
+        countLanes -= counts;
+        if (!after) continue;   // all cleared: nothing kept
+        const Floats g0 = load(after + 2 * k), g1 = load(after + 2 * k + 4);
+        keptLanes -= counts & ((evens(g0, g1) != 0.0f) | (odds(g0, g1) != 0.0f));
+    }
+    counted += countLanes[0] + countLanes[1] + countLanes[2] + countLanes[3];
+    weights += double(keptLanes[0] + keptLanes[1] + keptLanes[2] + keptLanes[3]);
+    for (; k < n; ++k) {
+        const float sr = before[2 * k], si = before[2 * k + 1];
+        if (!(sr * sr + si * si > 0)) continue;
+        ++counted;
+        if (after && (after[2 * k] != 0 || after[2 * k + 1] != 0)) weights += 1;
+    }
+}
+
 double squaredErrorSum(const float* reconstruction, const float* grey, size_t n)
 {
     Floats lanes{};

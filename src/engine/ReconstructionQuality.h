@@ -38,6 +38,12 @@ struct KeptSum {
     double weights = 0;
     int64_t counted = 0;
     void add(const float* before, float scale, const float* after, int n);
+    // The same for a filter that only keeps or clears, the scale a power of
+    // two: a kept coefficient (after = before * scale) has attenuation 1
+    // exactly, a cleared one (after = 0) 0, so the share is a count and
+    // needs no division. add gives the same, unless a squared magnitude is
+    // so small (below about 2^-100) that its products leave the normal range.
+    void addKeptOrCleared(const float* before, const float* after, int n);
     double share() const { return counted == 0 ? 1.0 : weights / double(counted); }
 };
 
