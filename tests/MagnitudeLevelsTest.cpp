@@ -87,8 +87,11 @@ TEST(MagnitudeLevels, LevelsOverEverySizeOfPartAreTheExactRules)
 TEST(MagnitudeLevels, TheExactRuleIsThatOfTheMagnitudes)
 {
     const std::vector<ComplexValue> samples = wideSamples(300, 77);
-    std::vector<float> magnitudes(samples.size());
-    spectrumkernels::loopKernels.magnitudes(&samples[0].Re, 300, false, 0, magnitudes.data());
+    // The magnitude rule: the parts squared and summed in doubles, the root
+    // rounded to float.
+    std::vector<float> magnitudes;
+    for (const ComplexValue& a : samples)
+        magnitudes.push_back(static_cast<float>(std::sqrt(double(a.Re) * a.Re + double(a.Im) * a.Im)));
     const LevelScale scale{3.7e-5, 2.5, true, true};
     std::vector<int32_t> fromMagnitudes(300), fromSamples(300);
     ASSERT_TRUE(spectrumkernels::loopKernels.levels(magnitudes.data(), 300, scale, fromMagnitudes.data()));

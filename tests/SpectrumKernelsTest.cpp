@@ -1,12 +1,10 @@
 // The spectrum drawing's kernels on every vector path this processor has,
-// bit for bit what the plain loops (the portable path) give: magnitudes and
-// their largest shown value, and the levels with their ties, NaN and
-// infinite values, values below 1 under the square root, and sizes that
-// fill no vector.
+// bit for bit what the plain loops (the portable path) give: the levels with
+// their ties, NaN and infinite values, values below 1 under the square root,
+// and sizes that fill no vector.
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstring>
 #include <limits>
 #include <random>
 #include <vector>
@@ -22,11 +20,6 @@ using spectrumkernels::LevelScale;
 
 constexpr float NaN = std::numeric_limits<float>::quiet_NaN();
 constexpr float Inf = std::numeric_limits<float>::infinity();
-
-bool sameBits(float a, float b)
-{
-    return std::memcmp(&a, &b, sizeof a) == 0;
-}
 
 // Spectrum-like floats over a wide range of sizes, with the special values
 // and, for the levels, values whose levels fall on ties (k + 0.5).
@@ -59,24 +52,6 @@ std::vector<Path> vectorPaths()
 }
 
 } // namespace
-
-TEST_P(VectorSpectrumKernels, MagnitudesAndTheirLargestEqualThePlainLoop)
-{
-    unsigned seed = 1;
-    for (int n : {1, 3, 4, 7, 8, 13, 256}) {
-        std::vector<float> parts = awkwardFloats(2 * n, seed++, true);
-        for (float& part : parts) part = std::ldexp(part, static_cast<int>(seed % 7) * 9);   // magnitudes up to 1e20
-        for (bool squareRoot : {false, true})
-            for (float largest : {0.0f, 1.5f, 1e30f}) {
-                std::vector<float> expected(n), actual(n, 7.0f);
-                const float expectedLargest = loops().magnitudes(parts.data(), n, squareRoot, largest, expected.data());
-                const float actualLargest = kernels().magnitudes(parts.data(), n, squareRoot, largest, actual.data());
-                EXPECT_TRUE(sameBits(expectedLargest, actualLargest)) << "n " << n << " sqrt " << squareRoot;
-                EXPECT_EQ(0, std::memcmp(expected.data(), actual.data(), n * sizeof(float)))
-                    << "n " << n << " sqrt " << squareRoot;
-            }
-    }
-}
 
 TEST_P(VectorSpectrumKernels, LevelsEqualThePlainLoop)
 {

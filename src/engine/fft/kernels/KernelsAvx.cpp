@@ -128,16 +128,6 @@ struct AvxOps : VectorOps<Floats8, AvxOps> {
         return _mm256_cvttpd_epi32(_mm256_mul_pd(level, _mm256_set1_pd(65793.0)));
     }
 
-    // Four samples' parts squared, the pairs summed within each half of the
-    // register (magnitudes 0, 2, 1, 3), put back in order.
-    static __m128 magnitudesOfFour(const float* parts)
-    {
-        const __m256d first = _mm256_cvtps_pd(_mm_loadu_ps(parts)), second = _mm256_cvtps_pd(_mm_loadu_ps(parts + 4));
-        const __m256d a = _mm256_mul_pd(first, first), b = _mm256_mul_pd(second, second);
-        const __m128 m = _mm256_cvtpd_ps(_mm256_sqrt_pd(_mm256_add_pd(_mm256_unpacklo_pd(a, b), _mm256_unpackhi_pd(a, b))));
-        return _mm_shuffle_ps(m, m, _MM_SHUFFLE(3, 1, 2, 0));
-    }
-
     // As in Sse2Ops, four levels in one register.
     struct LevelConstants {
         __m256d vMax, factor;

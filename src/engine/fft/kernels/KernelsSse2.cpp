@@ -105,18 +105,6 @@ struct Sse2Ops : VectorOps<Floats4, Sse2Ops> {
         return _mm_unpacklo_epi64(_mm_cvttpd_epi32(_mm_mul_pd(half[0], grey)), _mm_cvttpd_epi32(_mm_mul_pd(half[1], grey)));
     }
 
-    // Two samples' parts squared and summed in doubles, two magnitudes.
-    static __m128 magnitudesOfTwo(__m128 parts)
-    {
-        const __m128d first = _mm_cvtps_pd(parts), second = _mm_cvtps_pd(_mm_movehl_ps(parts, parts));
-        const __m128d a = _mm_mul_pd(first, first), b = _mm_mul_pd(second, second);
-        return _mm_cvtpd_ps(_mm_sqrt_pd(_mm_add_pd(_mm_unpacklo_pd(a, b), _mm_unpackhi_pd(a, b))));
-    }
-    static __m128 magnitudesOfFour(const float* parts)
-    {
-        return _mm_movelh_ps(magnitudesOfTwo(_mm_loadu_ps(parts)), magnitudesOfTwo(_mm_loadu_ps(parts + 4)));
-    }
-
     // _mm_min_pd(t, 255) is t < 255 ? t : 255, a NaN giving 255.
     struct LevelConstants {
         __m128d vMax, factor;

@@ -13,33 +13,11 @@ namespace spectrumkernels {
 namespace {
 
 // Ops supplies:
-// - magnitudesOfFour(parts): the magnitudes of four samples (eight floats);
 // - levelConstants(scale), and levelsOfFour<SquareRoot>(values, constants):
 //   the four levels before inversion, rounded, as 32-bit integers (a
 //   negative level stays negative).
 template <class Ops>
 struct SpectrumBody {
-    static float magnitudes(const float* parts, int n, bool squareRoot, float largest, float* magnitudes)
-    {
-        // _mm_max_ps(v, most) is v > most ? v : most, lane by lane; the
-        // lanes never hold a NaN, so their largest is that of every value.
-        // The square root of a float rounded once to float is the double
-        // one rounded to float: a double has more than twice a float's
-        // precision (and two more bits), so the second rounding never moves.
-        __m128 most = _mm_set1_ps(largest);
-        int k = 0;
-        for (; k + 4 <= n; k += 4) {
-            const __m128 m = Ops::magnitudesOfFour(parts + 2 * k);
-            _mm_storeu_ps(magnitudes + k, m);
-            most = _mm_max_ps(squareRoot ? _mm_sqrt_ps(m) : m, most);
-        }
-        float lanes[4];
-        _mm_storeu_ps(lanes, most);
-        for (float lane : lanes)
-            if (lane > largest) largest = lane;
-        return loopKernels.magnitudes(parts + 2 * k, n - k, squareRoot, largest, magnitudes + k);
-    }
-
     template <bool SquareRoot, bool Invert>
     static bool levelsWith(const float* values, int n, const LevelScale& scale, int32_t* levels)
     {
@@ -66,7 +44,7 @@ struct SpectrumBody {
                             : levelsWith<false, false>(values, n, scale, levels);
     }
 
-    static constexpr Kernels kernels = {Ops::template entry<magnitudes>, Ops::template entry<levels>};
+    static constexpr Kernels kernels = {Ops::template entry<levels>};
 };
 
 }  // namespace

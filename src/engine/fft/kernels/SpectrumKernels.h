@@ -1,9 +1,8 @@
 #pragma once
-// The array work of the spectrum drawing and the relief: the magnitudes of
-// the samples with the largest value shown, and the display levels. Each
-// instruction-set path (see KernelPaths.h) gives the same bits as the plain
-// loops: the vector square roots and divisions are correctly rounded as the
-// scalar ones are.
+// The array work of the spectrum drawing and the relief: the display levels
+// of values. Each instruction-set path (see KernelPaths.h) gives the same
+// bits as the plain loops: the vector square roots and divisions are
+// correctly rounded as the scalar ones are.
 
 #include <cstdint>
 
@@ -21,12 +20,6 @@ struct LevelScale {
 };
 
 struct Kernels {
-    // n complex samples (real and imaginary part in turn): magnitudes[k] =
-    // float(sqrt(double(re)^2 + double(im)^2)). Returns the running maximum
-    // from `largest` over the values shown, the magnitudes or, with
-    // squareRoot, float(sqrt(double(magnitude))): a value replaces it when
-    // larger (a NaN never does).
-    float (*magnitudes)(const float* parts, int n, bool squareRoot, float largest, float* magnitudes);
     // levels[k] of values[k]. Returns false, with the levels undefined, where
     // a level before inversion is negative (a negative value or factor).
     bool (*levels)(const float* values, int n, const LevelScale& scale, int32_t* levels);

@@ -9,18 +9,6 @@
 namespace spectrumkernels {
 namespace {
 
-float magnitudes(const float* parts, int n, bool squareRoot, float largest, float* magnitudes)
-{
-    for (int k = 0; k < n; ++k) {
-        const double re = parts[2 * k], im = parts[2 * k + 1];
-        const float m = static_cast<float>(std::sqrt(re * re + im * im));
-        magnitudes[k] = m;
-        const float shown = squareRoot ? static_cast<float>(std::sqrt(double(m))) : m;
-        if (shown > largest) largest = shown;
-    }
-    return largest;
-}
-
 bool levels(const float* values, int n, const LevelScale& scale, int32_t* levels)
 {
     for (int k = 0; k < n; ++k) {
@@ -36,6 +24,6 @@ bool levels(const float* values, int n, const LevelScale& scale, int32_t* levels
 
 }  // namespace
 
-const Kernels loopKernels = {magnitudes, levels};
+const Kernels loopKernels = {levels};
 
 }  // namespace spectrumkernels
