@@ -3,7 +3,7 @@
 #include "engine/fft/kernels/KernelPaths.h"
 
 #if defined(ORBISK_KERNELS_AVX)
-#include <immintrin.h>
+#include "engine/Transpose8x8.h"
 #endif
 
 namespace sourcesamples {
@@ -27,20 +27,9 @@ __attribute__((target("avx"))) bool gatherAvx(const uint32_t* pixels, size_t row
                 any = _mm256_or_ps(any, bits);
                 r[k] = _mm256_cvtepi32_ps(_mm256_castps_si256(bits));
             }
-            const __m256 t0 = _mm256_unpacklo_ps(r[0], r[1]), t1 = _mm256_unpackhi_ps(r[0], r[1]);
-            const __m256 t2 = _mm256_unpacklo_ps(r[2], r[3]), t3 = _mm256_unpackhi_ps(r[2], r[3]);
-            const __m256 t4 = _mm256_unpacklo_ps(r[4], r[5]), t5 = _mm256_unpackhi_ps(r[4], r[5]);
-            const __m256 t6 = _mm256_unpacklo_ps(r[6], r[7]), t7 = _mm256_unpackhi_ps(r[6], r[7]);
-            const __m256 s0 = _mm256_shuffle_ps(t0, t2, 0x44), s1 = _mm256_shuffle_ps(t0, t2, 0xEE);
-            const __m256 s2 = _mm256_shuffle_ps(t1, t3, 0x44), s3 = _mm256_shuffle_ps(t1, t3, 0xEE);
-            const __m256 s4 = _mm256_shuffle_ps(t4, t6, 0x44), s5 = _mm256_shuffle_ps(t4, t6, 0xEE);
-            const __m256 s6 = _mm256_shuffle_ps(t5, t7, 0x44), s7 = _mm256_shuffle_ps(t5, t7, 0xEE);
             // Column k of the block: rows y .. y + 7.
-            const __m256 columns[8] = {
-                _mm256_permute2f128_ps(s0, s4, 0x20), _mm256_permute2f128_ps(s1, s5, 0x20),
-                _mm256_permute2f128_ps(s2, s6, 0x20), _mm256_permute2f128_ps(s3, s7, 0x20),
-                _mm256_permute2f128_ps(s0, s4, 0x31), _mm256_permute2f128_ps(s1, s5, 0x31),
-                _mm256_permute2f128_ps(s2, s6, 0x31), _mm256_permute2f128_ps(s3, s7, 0x31)};
+            __m256 columns[8];
+            transpose8x8(r, columns);
             for (int k = 0; k < 8; ++k) {
                 float* to = samples + 2 * ((static_cast<size_t>(x) + k) * n + y);
                 const __m256 low = _mm256_unpacklo_ps(columns[k], zero), high = _mm256_unpackhi_ps(columns[k], zero);
