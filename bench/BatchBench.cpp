@@ -2,14 +2,9 @@
 // per picture the decoding, the squeezing, the forward pass, the relief and
 // the three bitmaps written; taken in turns with the transform alone, for
 // the ratio of one picture to one transform.
-#include "app/MainWindow.h"
 #include "automation/BatchRun.h"
-#include "shell/AppPaths.h"
-#include "shell/UserFolders.h"
-#include "support/FakeServices.h"
 
 #include <QImage>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -17,6 +12,7 @@
 #include <memory>
 #include <random>
 
+#include "BenchWindow.h"
 #include "WindowBench.h"
 
 namespace {
@@ -43,12 +39,7 @@ QImage photoLike(int number)
 class BatchSession {
 public:
     BatchSession()
-        : paths_(MakePaths(home_.filePath(QStringLiteral("data")), QStringLiteral(ORBISK_SOURCE_DIR "/data"),
-                           QStringLiteral("/opt/orbisk/orbisk")))
     {
-        SetupUserFolders(paths_, fakes_.prompts);
-        form_ = CreateMainWindow(fakes_.services(), paths_, QString());
-        form_->startUp();
         for (int k = 0; k < kPictures; ++k)
             photoLike(k).save(pictures_.filePath(QStringLiteral("picture%1.jpg").arg(k)), "JPEG", 90);
         form_->batch().pattern = QStringLiteral("*.jpg");
@@ -57,11 +48,9 @@ public:
     int run() { return form_->batch().RunBatch(pictures_.path(), false); }
 
 private:
-    QTemporaryDir home_;
+    BenchWindow window_;
     QTemporaryDir pictures_;
-    FakeServices fakes_;
-    AppPaths paths_;
-    std::unique_ptr<Form1> form_;
+    Form1* form_ = &window_.form();
 };
 
 void BM_batch_picture_against_fourn(benchmark::State& state)

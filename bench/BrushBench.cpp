@@ -4,21 +4,15 @@
 // and the window painted, as a student painting with Auto-Calculate waits
 // for it on every move; taken in turns with the transform alone, for the
 // ratio of the two.
-#include "app/MainWindow.h"
-#include "platform/PanelWidget.h"
-#include "shell/AppPaths.h"
-#include "shell/UserFolders.h"
-#include "support/FakeServices.h"
 
 #include <QApplication>
-#include <QMouseEvent>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
 #include <cmath>
 #include <memory>
 
+#include "BenchWindow.h"
 #include "WindowBench.h"
 
 namespace {
@@ -28,24 +22,19 @@ namespace {
 class BrushSession {
 public:
     BrushSession()
-        : paths_(MakePaths(home_.filePath(QStringLiteral("data")), QStringLiteral(ORBISK_SOURCE_DIR "/data"),
-                           QStringLiteral("/opt/orbisk/orbisk")))
     {
-        SetupUserFolders(paths_, fakes_.prompts);
-        form_ = CreateMainWindow(fakes_.services(), paths_, QString());
-        form_->startUp();
         form_->mnuFT1a_Click(SpectrumItem::PaintMask);
-        send(QEvent::MouseButtonPress, place(), Qt::LeftButton, Qt::LeftButton);
+        window_.mouse(2, QEvent::MouseButtonPress, place(), Qt::LeftButton, Qt::LeftButton);
     }
 
-    ~BrushSession() { send(QEvent::MouseButtonRelease, place(), Qt::LeftButton, Qt::NoButton); }
+    ~BrushSession() { window_.mouse(2, QEvent::MouseButtonRelease, place(), Qt::LeftButton, Qt::NoButton); }
 
     // One move of 3 pixels along a ring about the centre: every move paints
     // new frequencies (and their partners) with the default brush of radius 8.
     void move()
     {
         step_ = (step_ + 1) % Places;
-        send(QEvent::MouseMove, place(), Qt::NoButton, Qt::LeftButton);
+        window_.mouse(2, QEvent::MouseMove, place(), Qt::NoButton, Qt::LeftButton);
     }
     // Before a round of moves comes back to where the ring started, the
     // painting goes, so that the moves always paint anew.
@@ -64,18 +53,8 @@ private:
         return QPointF(128 + 30 * std::cos(angle), 128 + 30 * std::sin(angle));
     }
 
-    void send(QEvent::Type type, QPointF pixel, Qt::MouseButton button, Qt::MouseButtons held)
-    {
-        PanelWidget* spectrum = form_->panelView(2);
-        const QPointF position = pixel + QPointF(spectrum->frameWidth(), spectrum->frameWidth());
-        QMouseEvent event(type, position, spectrum->mapToGlobal(position), button, held, Qt::NoModifier);
-        QApplication::sendEvent(spectrum, &event);
-    }
-
-    QTemporaryDir home_;
-    FakeServices fakes_;
-    AppPaths paths_;
-    std::unique_ptr<Form1> form_;
+    BenchWindow window_;
+    Form1* form_ = &window_.form();
     int step_ = 0;
 };
 

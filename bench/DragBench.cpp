@@ -4,20 +4,14 @@
 // student dragging with Auto-Calculate waits for it on every move; and the
 // same moves taken in turns with the transform alone, for the ratio of the
 // two, for either filter.
-#include "app/MainWindow.h"
-#include "platform/PanelWidget.h"
-#include "shell/AppPaths.h"
-#include "shell/UserFolders.h"
-#include "support/FakeServices.h"
 
 #include <QApplication>
-#include <QMouseEvent>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
 #include <memory>
 
+#include "BenchWindow.h"
 #include "WindowBench.h"
 
 namespace {
@@ -27,41 +21,26 @@ namespace {
 class DragSession {
 public:
     explicit DragSession(SpectrumItem filter = SpectrumItem::LowPass, FilterShapeItem shape = FilterShapeItem::Ideal)
-        : paths_(MakePaths(home_.filePath(QStringLiteral("data")), QStringLiteral(ORBISK_SOURCE_DIR "/data"),
-                           QStringLiteral("/opt/orbisk/orbisk")))
     {
-        SetupUserFolders(paths_, fakes_.prompts);
-        form_ = CreateMainWindow(fakes_.services(), paths_, QString());
-        form_->startUp();
         if (shape != FilterShapeItem::Ideal) form_->filterShapeMenuClicked(form_->rowOf(1), shape);
         form_->mnuFT1a_Click(filter);
-        send(QEvent::MouseButtonPress, QPointF(148, 128), Qt::LeftButton, Qt::LeftButton);
+        window_.mouse(2, QEvent::MouseButtonPress, QPointF(148, 128), Qt::LeftButton, Qt::LeftButton);
     }
 
-    ~DragSession() { send(QEvent::MouseButtonRelease, QPointF(158, 128), Qt::LeftButton, Qt::NoButton); }
+    ~DragSession() { window_.mouse(2, QEvent::MouseButtonRelease, QPointF(158, 128), Qt::LeftButton, Qt::NoButton); }
 
     // One move; every move changes the radius, between 30 and 45 pixels.
     void move()
     {
-        send(QEvent::MouseMove, QPointF(158 + step_, 128), Qt::NoButton, Qt::LeftButton);
+        window_.mouse(2, QEvent::MouseMove, QPointF(158 + step_, 128), Qt::NoButton, Qt::LeftButton);
         step_ = (step_ + 1) % 16;
     }
 
     bool reachedTheFilter() const { return form_->cImg1().FilterRadius >= 30; }
 
 private:
-    void send(QEvent::Type type, QPointF pixel, Qt::MouseButton button, Qt::MouseButtons held)
-    {
-        PanelWidget* spectrum = form_->panelView(2);
-        const QPointF position = pixel + QPointF(spectrum->frameWidth(), spectrum->frameWidth());
-        QMouseEvent event(type, position, spectrum->mapToGlobal(position), button, held, Qt::NoModifier);
-        QApplication::sendEvent(spectrum, &event);
-    }
-
-    QTemporaryDir home_;
-    FakeServices fakes_;
-    AppPaths paths_;
-    std::unique_ptr<Form1> form_;
+    BenchWindow window_;
+    Form1* form_ = &window_.form();
     int step_ = 0;
 };
 

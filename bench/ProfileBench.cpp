@@ -3,20 +3,14 @@
 // curve and maximum drawn in the reconstruction panel, the magnified view in
 // the source panel and the window painted; taken in turns with the
 // transform alone, for the ratio of the two.
-#include "app/MainWindow.h"
-#include "platform/PanelWidget.h"
-#include "shell/AppPaths.h"
-#include "shell/UserFolders.h"
-#include "support/FakeServices.h"
 
 #include <QApplication>
-#include <QMouseEvent>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
 #include <memory>
 
+#include "BenchWindow.h"
 #include "WindowBench.h"
 
 namespace {
@@ -26,12 +20,7 @@ namespace {
 class AltMoveSession {
 public:
     AltMoveSession()
-        : paths_(MakePaths(home_.filePath(QStringLiteral("data")), QStringLiteral(ORBISK_SOURCE_DIR "/data"),
-                           QStringLiteral("/opt/orbisk/orbisk")))
     {
-        SetupUserFolders(paths_, fakes_.prompts);
-        form_ = CreateMainWindow(fakes_.services(), paths_, QString());
-        form_->startUp();
     }
 
     void move()
@@ -47,10 +36,8 @@ public:
     bool showedTheProfile() const { return form_->Line1(0).visible; }
 
 private:
-    QTemporaryDir home_;
-    FakeServices fakes_;
-    AppPaths paths_;
-    std::unique_ptr<Form1> form_;
+    BenchWindow window_;
+    Form1* form_ = &window_.form();
     int step_ = 0;
 };
 

@@ -3,21 +3,17 @@
 // key event through the window, the picture copied and moved one pixel
 // cyclically, and the panel repainted; taken in turns with the transform
 // alone, for the ratio of the two.
-#include "app/MainWindow.h"
 #include "mainwindow/keyboard/Keyboard.h"
-#include "shell/AppPaths.h"
-#include "shell/UserFolders.h"
-#include "support/FakeServices.h"
 
 #include <QApplication>
 #include <QKeyEvent>
-#include <QTemporaryDir>
 #include <QWindow>
 
 #include <benchmark/benchmark.h>
 
 #include <memory>
 
+#include "BenchWindow.h"
 #include "WindowBench.h"
 
 namespace {
@@ -26,12 +22,7 @@ namespace {
 class ShiftSession {
 public:
     ShiftSession()
-        : paths_(MakePaths(home_.filePath(QStringLiteral("data")), QStringLiteral(ORBISK_SOURCE_DIR "/data"),
-                           QStringLiteral("/opt/orbisk/orbisk")))
     {
-        SetupUserFolders(paths_, fakes_.prompts);
-        form_ = CreateMainWindow(fakes_.services(), paths_, QString());
-        form_->startUp();
     }
 
     // One press of Right with Shift, a repeat after the first.
@@ -45,10 +36,8 @@ public:
     bool shifted() const { return form_->keyboard().ShiftedPanel == 1; }
 
 private:
-    QTemporaryDir home_;
-    FakeServices fakes_;
-    AppPaths paths_;
-    std::unique_ptr<Form1> form_;
+    BenchWindow window_;
+    Form1* form_ = &window_.form();
     bool held_ = false;
 };
 
