@@ -44,16 +44,27 @@ int CommandLine::integer(const char* name, int fallback, int low, int high)
     return v;
 }
 
+std::optional<QList<double>> finiteNumbersIn(const QString& text)
+{
+    QList<double> numbers;
+    for (const QString& part : text.split(QLatin1Char(','))) {
+        bool ok = false;
+        const double v = part.trimmed().toDouble(&ok);
+        if (!ok || !std::isfinite(v)) return std::nullopt;
+        numbers << v;
+    }
+    return numbers;
+}
+
 double CommandLine::real(const char* name, double fallback, double low)
 {
     if (!has(name)) return fallback;
     const QString text = value(name);
-    bool ok = false;
-    const double v = text.toDouble(&ok);
-    if (!ok || !(v >= low) || !std::isfinite(v))
+    const std::optional<QList<double>> v = finiteNumbersIn(text);
+    if (!v || v->size() != 1 || !(v->front() >= low))
         throw UsageError(QStringLiteral("%1 must be a number of at least %2, not \"%3\"")
                              .arg(QLatin1String(name)).arg(low).arg(text));
-    return v;
+    return v->front();
 }
 
 void CommandLine::finish() const

@@ -3,15 +3,21 @@
 // use raises UsageError, which the program answers with the usage text and
 // exit code 2.
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
+#include <optional>
 #include <stdexcept>
 
 class UsageError : public std::runtime_error {
 public:
     explicit UsageError(const QString& why) : std::runtime_error(why.toStdString()) {}
 };
+
+// The finite numbers of a text of one or more separated by commas ("5",
+// "10,30"), spaces around each allowed; nothing when any is not one.
+std::optional<QList<double>> finiteNumbersIn(const QString& text);
 
 class CommandLine {
 public:

@@ -3,25 +3,16 @@
 #include "cli/CommandLine.h"
 #include "engine/clComplexImage.h"
 
-#include <QStringList>
-
-#include <cmath>
-
 namespace {
 
 // "R1,R2": two radii of at least 0.
 void readBandPass(const QString& text, float& inner, float& outer)
 {
-    const QStringList parts = text.split(QLatin1Char(','));
-    bool ok = parts.size() == 2;
-    double radii[2] = {0, 0};
-    for (int k = 0; ok && k < 2; ++k) {
-        radii[k] = parts[k].trimmed().toDouble(&ok);
-        ok = ok && std::isfinite(radii[k]) && radii[k] >= 0;
-    }
-    if (!ok) throw UsageError(QStringLiteral("--bandpass takes two radii of at least 0, R1,R2, not \"%1\"").arg(text));
-    inner = static_cast<float>(radii[0]);
-    outer = static_cast<float>(radii[1]);
+    const std::optional<QList<double>> radii = finiteNumbersIn(text);
+    if (!radii || radii->size() != 2 || !(radii->at(0) >= 0 && radii->at(1) >= 0))
+        throw UsageError(QStringLiteral("--bandpass takes two radii of at least 0, R1,R2, not \"%1\"").arg(text));
+    inner = static_cast<float>(radii->at(0));
+    outer = static_cast<float>(radii->at(1));
 }
 
 FilterShape shapeNamed(const QString& name)

@@ -7,8 +7,6 @@
 #include "platform/PictureSurface.h"
 #include "platform/SafeFile.h"
 
-
-#include <cmath>
 #include <cstdio>
 #include <exception>
 
@@ -19,13 +17,9 @@ constexpr int32_t White = 0xFFFFFF;
 QPointF pointOf(const QString& text)
 {
     const UsageError wrong(QStringLiteral("a lattice point is X,Y in panel pixels, not \"%1\"").arg(text));
-    const QStringList parts = text.split(QLatin1Char(','));
-    if (parts.size() != 2) throw wrong;
-    bool okX = false, okY = false;
-    const double x = parts[0].trimmed().toDouble(&okX);
-    const double y = parts[1].trimmed().toDouble(&okY);
-    if (!okX || !okY || !std::isfinite(x) || !std::isfinite(y)) throw wrong;
-    return QPointF(x, y);
+    const std::optional<QList<double>> xy = finiteNumbersIn(text);
+    if (!xy || xy->size() != 2) throw wrong;
+    return QPointF(xy->at(0), xy->at(1));
 }
 
 // The lattice as its third release leaves the panel: an empty picture in

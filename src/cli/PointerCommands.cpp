@@ -24,12 +24,11 @@ namespace {
 float coordinate(CommandLine& line, const char* name)
 {
     const QString text = line.positional(name);
-    bool ok = false;
-    const double v = text.toDouble(&ok);
-    if (!ok || !std::isfinite(v) || std::fabs(v) > 32767)
+    const std::optional<QList<double>> v = finiteNumbersIn(text);
+    if (!v || v->size() != 1 || std::fabs(v->front()) > 32767)
         throw UsageError(QStringLiteral("%1 must be a number from -32767 to 32767, not \"%2\"")
                              .arg(QLatin1String(name), text));
-    return static_cast<float>(v);
+    return static_cast<float>(v->front());
 }
 
 // Row 1 of the window with the picture loaded and computed; false (after
