@@ -179,13 +179,20 @@ TEST(FilterShapes, TheInversePassTransformsTheSpectrumTimesTheAttenuation)
         choose(row.engine, c);
         row.engine.CalculateAll();
         std::vector<float> data(2 * 65536 + 1);
+        double weights = 0;   // the kept share: the mean attenuation of the coefficients there are
+        int counted = 0;
         for (int u = 0; u < 256; ++u)
             for (int v = 0; v < 256; ++v) {
                 const ComplexValue s = row.engine.spectrum()(u, v);
                 const double a = row.engine.FilterAttenuation(shown(u), shown(v));
                 data[2 * (u * 256 + v) + 1] = static_cast<float>(s.Re / 65536.0 * a);
                 data[2 * (u * 256 + v) + 2] = static_cast<float>(s.Im / 65536.0 * a);
+                if (double(s.Re) * s.Re + double(s.Im) * s.Im > 0) {
+                    weights += a;
+                    ++counted;
+                }
             }
+        EXPECT_NEAR(row.engine.quality().kept, weights / counted, 1e-6) << int(c.shape);
         const int32_t sizes[] = {0, 256, 256};
         plainFourn(data.data(), sizes, 2, -1);
         double worst = 0;

@@ -57,6 +57,11 @@ void clComplexImage::measureKeptShare(const SampleScale& scaled)
         Quality_.kept = radialCounts_.share(FilterRadius * FilterRadius, FilterLowPass, FilterHighPass);
         return;
     }
+    // A smooth filter alone: from the weights, which the samples carry.
+    if (FilterShaped() && !FilterPainted) {
+        Quality_.kept = shapedKeptShare();
+        return;
+    }
     // The scale is the exact reciprocal of a power of two: the division of
     // the spectrum by the sample count, as the pass made it.
     const float scale = scaled.powerOfTwo ? scaled.reciprocal : static_cast<float>(1.0 / scaled.count);

@@ -126,6 +126,29 @@ void KeptSum::addKeptOrCleared(const float* before, const float* after, int n)
     }
 }
 
+void KeptSum::addWeighted(const float* before, const float* attenuation, int n)
+{
+    Floats weightLanes{};
+    Ints countLanes{};
+    int k = 0;
+    for (; k + 4 <= n; k += 4) {
+        const Floats b0 = load(before + 2 * k), b1 = load(before + 2 * k + 4);
+        const Floats sr = evens(b0, b1), si = odds(b0, b1);
+        const Ints counts = sr * sr + si * si > 0.0f;
+        countLanes -= counts;
+        const Floats w = load(attenuation + k);
+        weightLanes += where(counts, chosen(w > 1.0f, Floats{} + 1.0f, where(w > 0.0f, w)));
+    }
+    weights += lanesSum(weightLanes);
+    counted += countLanes[0] + countLanes[1] + countLanes[2] + countLanes[3];
+    for (; k < n; ++k) {
+        const float sr = before[2 * k], si = before[2 * k + 1];
+        if (!(sr * sr + si * si > 0)) continue;
+        ++counted;
+        weights += attenuation[k] > 1 ? 1.0f : attenuation[k] > 0 ? attenuation[k] : 0.0f;
+    }
+}
+
 double squaredErrorSum(const float* reconstruction, const float* grey, size_t n)
 {
     Floats lanes{};

@@ -44,6 +44,11 @@ struct KeptSum {
     // needs no division. add gives the same, unless a squared magnitude is
     // so small (below about 2^-100) that its products leave the normal range.
     void addKeptOrCleared(const float* before, const float* after, int n);
+    // The same for a smooth filter alone, from its weights (one a
+    // coefficient, 0 .. 1): after = before * scale * weight, so that a is
+    // the weight to within the rounding of the product, and no division is
+    // needed.
+    void addWeighted(const float* before, const float* attenuation, int n);
     double share() const { return counted == 0 ? 1.0 : weights / double(counted); }
 };
 

@@ -5,6 +5,7 @@
 #include "engine/ColourBytes.h"
 #include "engine/fft/Fourn.h"
 #include "engine/fft/FournToReal.h"
+#include "engine/fft/HermitianToReal.h"
 #include "engine/MagnitudeLevels.h"
 #include "engine/NumericRules.h"
 #include "engine/SourceSamples.h"
@@ -133,8 +134,14 @@ void clComplexImage::inversePass(float r2)
     // range for the drawing.
     measureKeptShare(scaled);
     RealOut out{Recon_.columns(), static_cast<size_t>(Recon_.extent())};
-    fournToReal(data_.data(), N, N, -1, columnStates_.data(), out);
-    held_.valid = !shaped;   // every column marked held now holds its transform
+    // The smooth shapes and the painted mask are newer than every result
+    // that has to stay bit for bit: they take the transform of half cost,
+    // which holds no column.
+    const bool byHalves = (shaped || FilterPainted) &&
+                          std::find(columnStates_.begin(), columnStates_.end(), kLineTransformed) == columnStates_.end();
+    if (byHalves) hermitianToReal(data_.data(), N, -1, columnStates_.data(), out);
+    else fournToReal(data_.data(), N, N, -1, columnStates_.data(), out);
+    held_.valid = !shaped && !byHalves;   // every column marked held now holds its transform
     Recon_.setRange({out.low, out.high});
     measureReconstructionError();
     DrawArray(false, N, N);

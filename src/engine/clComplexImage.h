@@ -307,6 +307,7 @@ private:
     void prepareForwardSamples();
     // Before the inverse transform overwrites its input: the kept share.
     void measureKeptShare(const SampleScale& scaled);
+    double shapedKeptShare();
     // After it: the error against the source, the quality complete.
     void measureReconstructionError();
     void showQuality();

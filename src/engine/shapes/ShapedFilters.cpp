@@ -5,6 +5,7 @@
 
 #include "engine/ColourBytes.h"
 #include "engine/NumericRules.h"
+#include "engine/ReconstructionQuality.h"
 #include "engine/fft/FournToReal.h"
 #include "engine/shapes/WeighSamples.h"
 
@@ -134,4 +135,27 @@ void clComplexImage::attenuateIntoSamples(const SampleScale& scaled)
         weighSamples(from, samples, firstRun, scale, weights + N / 2 - 1);
         weighSamples(from + 2 * firstRun, samples + 2 * firstRun, N - firstRun, scale, weights);
     }
+}
+
+// The kept share of a smooth filter alone, from the weights the product
+// takes, laid out as attenuateIntoSamples reads them.
+double clComplexImage::shapedKeptShare()
+{
+    const int N = TransformSize;
+    const AttenuationTable& table = shapedAttenuation();
+    const int firstRun = N / 2 + 1;
+    static const float kNone[TransformSize] = {};
+    KeptSum sum;
+    for (int u = 0; u < N; ++u) {
+        const float* column = reinterpret_cast<const float*>(Spectrum_.column(u));
+        if (!displayMapIsShift_) {
+            sum.addWeighted(column, sampleWeights_.data() + static_cast<size_t>(u) * N, N);
+            continue;
+        }
+        const int shown = displayPosition(u, N);
+        const float* weights = table.columnIsZero(shown) ? nullptr : table.column(shown);
+        sum.addWeighted(column, weights ? weights + N / 2 - 1 : kNone, firstRun);
+        sum.addWeighted(column + 2 * firstRun, weights ? weights : kNone, N - firstRun);
+    }
+    return sum.share();
 }

@@ -1,0 +1,189 @@
+// hermitianToReal: the Hermitian part of lines 0 .. n/2, their transforms
+// along dimension 1, then dimension 2 on pairs of columns packed as the
+// real and imaginary parts of one complex column.
+#include "engine/fft/HermitianToReal.h"
+
+#include "engine/fft/FournDimension.h"
+#include "engine/fft/kernels/KernelPaths.h"
+
+#include <climits>
+#include <cstring>
+#include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+#if defined(__SSE2__)
+namespace fournkernels {
+namespace {
+
+// Line x of the spectrum, or a line of +0 for one taken as +0.
+const float* lineOf(const float* samples, int32_t n, const uint8_t* lineStates, int32_t x, const float* zeros)
+{
+    return lineStates[x] == kLineZero ? zeros : samples + 2 * static_cast<size_t>(x) * n;
+}
+
+// The sign bits of the imaginary or the real parts of two samples: an
+// addition of a value with its sign flipped is its subtraction, to the bit.
+const __m128 kFlipIm = _mm_castsi128_ps(_mm_set_epi32(INT32_MIN, 0, INT32_MIN, 0));
+const __m128 kFlipRe = _mm_castsi128_ps(_mm_set_epi32(0, INT32_MIN, 0, INT32_MIN));
+
+// to <- (a + conj b~) / 2 sample by sample, where b~ is line b read at the
+// negated positions (b[-y] with -y taken modulo n). `to` may be a, not b.
+void hermitianPart(float* to, const float* a, const float* b, int32_t n)
+{
+    const __m128 half = _mm_set1_ps(0.5f);
+    to[0] = (a[0] + b[0]) * 0.5f;
+    to[1] = (a[1] - b[1]) * 0.5f;
+    int32_t y = 1;
+    // Samples y and y + 1 against n - y and n - y - 1, read as one vector
+    // and turned round.
+    for (; y + 1 < n; y += 2) {
+        const __m128 here = _mm_loadu_ps(a + 2 * y);
+        const __m128 there = _mm_loadu_ps(b + 2 * (n - y - 1));
+        const __m128 mirrored = _mm_shuffle_ps(there, there, _MM_SHUFFLE(1, 0, 3, 2));
+        _mm_storeu_ps(to + 2 * y, _mm_mul_ps(_mm_add_ps(here, _mm_xor_ps(mirrored, kFlipIm)), half));
+    }
+    for (; y < n; ++y) {
+        to[2 * y] = (a[2 * y] + b[2 * (n - y)]) * 0.5f;
+        to[2 * y + 1] = (a[2 * y + 1] - b[2 * (n - y) + 1]) * 0.5f;
+    }
+}
+
+// A line that is its own partner (0 and n/2), in place: samples y and -y
+// read before either is written.
+void selfHermitianPart(float* line, int32_t n)
+{
+    const int32_t mask = n - 1;
+    for (int32_t y = 0; y <= n / 2; ++y) {
+        const int32_t m = (n - y) & mask;
+        const float re = (line[2 * y] + line[2 * m]) * 0.5f;
+        const float im = (line[2 * y + 1] - line[2 * m + 1]) * 0.5f;
+        line[2 * y] = re;
+        line[2 * m] = re;
+        line[2 * y + 1] = im;
+        line[2 * m + 1] = -im;
+    }
+}
+
+// Lines 0 .. n/2 <- their Hermitian part; the lines above n/2 are only read.
+void makeHermitian(float* samples, int32_t n, const uint8_t* lineStates)
+{
+    const size_t lineFloats = 2 * static_cast<size_t>(n);
+    thread_local std::vector<float> zeros;
+    zeros.assign(lineFloats, 0.0f);
+    for (int32_t x = 0; x <= n / 2; ++x) {
+        float* line = samples + x * lineFloats;
+        const int32_t partner = (n - x) & (n - 1);
+        const bool given = lineStates[x] != kLineZero, partnerGiven = lineStates[partner] != kLineZero;
+        if (partner == x) {
+            if (given) selfHermitianPart(line, n);
+            else std::memset(line, 0, lineFloats * sizeof(float));
+        } else if (!given && !partnerGiven) {
+            std::memset(line, 0, lineFloats * sizeof(float));
+        } else {
+            hermitianPart(line, given ? line : zeros.data(), lineOf(samples, n, lineStates, partner, zeros.data()), n);
+        }
+    }
+}
+
+// Scratch row x of a pair block <- columns y and y + 1 of the lines'
+// transforms G at position x, for the kRunLanes pairs from column first:
+// Z = G(x, y) + i G(x, y + 1), with G(x, .) = conj G(n - x, .) above n/2.
+void packPairs(float* row, const float* samples, int32_t n, int32_t x, int32_t first)
+{
+    const bool mirrored = x > n / 2;
+    const float* g = samples + 2 * (static_cast<size_t>(mirrored ? n - x : x) * n + first);
+    // Two pairs a time: p = (a, b, c, d) is G(x, y) = a + ib, G(x, y + 1) = c + id.
+    for (int j = 0; j < kRunLanes; j += 2) {
+        const __m128 p = _mm_loadu_ps(g + 4 * j), q = _mm_loadu_ps(g + 4 * j + 4);
+        __m128 z;
+        if (!mirrored) {   // (a - d, b + c)
+            const __m128 ab = _mm_shuffle_ps(p, q, _MM_SHUFFLE(1, 0, 1, 0));
+            const __m128 dc = _mm_shuffle_ps(p, q, _MM_SHUFFLE(2, 3, 2, 3));
+            z = _mm_add_ps(ab, _mm_xor_ps(dc, kFlipRe));
+        } else {           // conjugates: (a + d, c - b)
+            const __m128 ac = _mm_shuffle_ps(p, q, _MM_SHUFFLE(2, 0, 2, 0));
+            const __m128 db = _mm_shuffle_ps(p, q, _MM_SHUFFLE(1, 3, 1, 3));
+            z = _mm_add_ps(ac, _mm_xor_ps(db, kFlipIm));
+        }
+        _mm_storeu_ps(row + 2 * j, z);
+    }
+}
+
+// The smallest and largest of the real parts delivered, as MinOf and MaxOf
+// take them: a NaN changes neither (minps and maxps keep their second
+// operand for one), and the order they are met in changes nothing.
+void takeRange(RealOut& out, int32_t n)
+{
+    // Four of each, so that the comparisons need not wait for each other.
+    __m128 low[4], high[4];
+    for (int k = 0; k < 4; ++k) {
+        low[k] = _mm_set1_ps(out.low);
+        high[k] = _mm_set1_ps(out.high);
+    }
+    for (int32_t x = 0; x < n; ++x) {
+        const float* column = out.re + x * out.columnFloats;
+        for (int32_t y = 0; y < n; y += 16)
+            for (int k = 0; k < 4; ++k) {
+                const __m128 v = _mm_loadu_ps(column + y + 4 * k);
+                low[k] = _mm_min_ps(v, low[k]);
+                high[k] = _mm_max_ps(v, high[k]);
+            }
+    }
+    for (int k = 0; k < 4; ++k) {
+        float lows[4], highs[4];
+        _mm_storeu_ps(lows, low[k]);
+        _mm_storeu_ps(highs, high[k]);
+        for (int lane = 0; lane < 4; ++lane) {
+            out.low = lows[lane] < out.low ? lows[lane] : out.low;
+            out.high = highs[lane] > out.high ? highs[lane] : out.high;
+        }
+    }
+}
+
+void toRealByHalves(const Kernels& kernels, float* data, int32_t n, int sign, const uint8_t* lineStates,
+                    RealOut& out)
+{
+    float* samples = data + 1;
+    const size_t lineFloats = 2 * static_cast<size_t>(n);
+    makeHermitian(samples, n, lineStates);
+
+    // Dimension 1 on lines 0 .. n/2 (the block holding line n/2 whole).
+    const LengthTables& tables = tablesFor(n, sign);
+    for (int32_t first = 0; first <= n / 2; first += kLineLanes)
+        transformLineBlock(samples + first * lineFloats, n, tables, kernels);
+
+    // Dimension 2 on pairs of columns: kRunLanes pairs a block, scratch row
+    // x packed at position x, result row r written where columns
+    // first .. first + 2 kRunLanes - 1 of row r go.
+    thread_local std::vector<float> packed;
+    packed.resize(static_cast<size_t>(n) * 2 * kRunLanes);
+    float* rows = scratchRows(n);
+    const RowAddresses rowsAt = rowAddresses(n);
+    for (int32_t first = 0; first < n; first += 2 * kRunLanes) {
+        for (int32_t x = 0; x < n; ++x) packPairs(packed.data() + x * 2 * kRunLanes, samples, n, x, first);
+        for (int32_t r = 0; r < n; ++r) {
+            rowsAt.in[r] = packed.data() + tables.reversed[r] * 2 * kRunLanes;
+            rowsAt.out[r] = out.re + r * out.columnFloats + first;
+        }
+        kernels.runSweeps(rows, n, tables.twRe.data(), tables.twImPairs.data(), rowsAt.in, rowsAt.out,
+                          tables.reversed.data());
+    }
+    takeRange(out, n);
+}
+
+}  // namespace
+}  // namespace fournkernels
+#endif
+
+void hermitianToReal(float* data, int32_t n, int sign, const uint8_t* lineStates, RealOut& out)
+{
+#if defined(__SSE2__)
+    using namespace fournkernels;
+    if (n >= 2 * kRunLanes && (n & (n - 1)) == 0)
+        return toRealByHalves(kernelpaths::fastestKernels().fourn, data, n, sign, lineStates, out);
+#endif
+    fournToReal(data, n, n, sign, lineStates, out);
+}
