@@ -1,6 +1,7 @@
 // The inverse pass's pieces on their own, 256 x 256: the grey pixels of a
-// reconstruction and fournToReal of a spectrum with most lines cleared, as a
-// low-pass radius drag gives them.
+// reconstruction, fournToReal of a spectrum with most lines cleared, as a
+// low-pass radius drag gives them, and of one with every line given, beside
+// the half-cost transform the smooth shapes and the painted mask take.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -9,6 +10,7 @@
 
 #include "RandomSamples.h"
 #include "engine/fft/FournToReal.h"
+#include "engine/fft/HermitianToReal.h"
 #include "engine/fft/kernels/KernelPaths.h"
 
 namespace {
@@ -51,5 +53,27 @@ void BM_fourn_to_real_low_pass_256x256(benchmark::State& state)
     }
 }
 BENCHMARK(BM_fourn_to_real_low_pass_256x256)->Unit(benchmark::kMicrosecond)->MinTime(0.2);
+
+// Every line given: the whole transform, or its half-cost form.
+template <bool ByHalves>
+void BM_inverse_of_every_line_256x256(benchmark::State& state)
+{
+    const std::vector<float> input = randomSamples();
+    std::vector<float> data(1 + input.size());
+    const std::vector<uint8_t> given(kSide, 0);
+    std::vector<float> columns((kSide + 1) * kSide);
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::memcpy(data.data() + 1, input.data(), input.size() * sizeof(float));
+        state.ResumeTiming();
+        RealOut out{columns.data(), kSide + 1};
+        if (ByHalves) hermitianToReal(data.data(), kSide, -1, given.data(), out);
+        else fournToReal(data.data(), kSide, kSide, -1, given.data(), out);
+        benchmark::DoNotOptimize(columns.data());
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_inverse_of_every_line_256x256<false>)->Name("BM_fourn_to_real_every_line_256x256")->Unit(benchmark::kMicrosecond)->MinTime(0.2);
+BENCHMARK(BM_inverse_of_every_line_256x256<true>)->Name("BM_hermitian_to_real_256x256")->Unit(benchmark::kMicrosecond)->MinTime(0.2);
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "engine/fft/FournDimension.h"
 #include "engine/fft/kernels/KernelPaths.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstring>
 #include <vector>
@@ -67,13 +68,14 @@ void selfHermitianPart(float* line, int32_t n)
     }
 }
 
-// Lines 0 .. n/2 <- their Hermitian part; the lines above n/2 are only read.
-void makeHermitian(float* samples, int32_t n, const uint8_t* lineStates)
+// Lines from .. to - 1 (at most n/2) <- their Hermitian part; the lines
+// above n/2 are only read.
+void makeHermitian(float* samples, int32_t n, const uint8_t* lineStates, int32_t from, int32_t to)
 {
     const size_t lineFloats = 2 * static_cast<size_t>(n);
     thread_local std::vector<float> zeros;
     zeros.assign(lineFloats, 0.0f);
-    for (int32_t x = 0; x <= n / 2; ++x) {
+    for (int32_t x = from; x < to; ++x) {
         float* line = samples + x * lineFloats;
         const int32_t partner = (n - x) & (n - 1);
         const bool given = lineStates[x] != kLineZero, partnerGiven = lineStates[partner] != kLineZero;
@@ -148,12 +150,14 @@ void toRealByHalves(const Kernels& kernels, float* data, int32_t n, int sign, co
 {
     float* samples = data + 1;
     const size_t lineFloats = 2 * static_cast<size_t>(n);
-    makeHermitian(samples, n, lineStates);
-
-    // Dimension 1 on lines 0 .. n/2 (the block holding line n/2 whole).
+    // Dimension 1 on lines 0 .. n/2 (the block holding line n/2 whole),
+    // each block made Hermitian just before, while its lines are in the
+    // cache; the partners it reads lie above every block transformed.
     const LengthTables& tables = tablesFor(n, sign);
-    for (int32_t first = 0; first <= n / 2; first += kLineLanes)
+    for (int32_t first = 0; first <= n / 2; first += kLineLanes) {
+        makeHermitian(samples, n, lineStates, first, std::min(first + kLineLanes, n / 2 + 1));
         transformLineBlock(samples + first * lineFloats, n, tables, kernels);
+    }
 
     // Dimension 2 on pairs of columns: kRunLanes pairs a block, scratch row
     // x packed at position x, result row r written where columns
