@@ -3,13 +3,16 @@
 // painted frequency leaves the reconstruction entirely.
 #include "engine/PaintedMask.h"
 
+#include "support/PlainFourn.h"
 #include "support/TestRow.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <set>
+#include <tuple>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -159,4 +162,37 @@ TEST(PaintedMask, APaintedFrequencyLeavesTheReconstructionWithItsPartner)
     EXPECT_TRUE(row.engine.paintedMask.empty());
     row.engine.runFOURN(0, 0);
     EXPECT_GT(reconRange(row.engine), 190);
+}
+
+// Dabs on both sides of the display's centre row and column and at the
+// edges, where display and sample positions part: the reconstruction is
+// the inverse transform of the spectrum with exactly the erased positions
+// cleared.
+TEST(PaintedMask, TheInversePassClearsExactlyTheSamplesShownAtErasedPositions)
+{
+    TestRow row;
+    row.paint([](int x, int y) { return (x * 5 + y * y / 7) % 256 ^ (x / 32 + y / 8) % 2 * 60; });
+    row.engine.SetPaintedFilter();
+    row.engine.CalculateAll();
+    for (const auto& [x, y, r] : {std::tuple{126, 40, 0}, {127, 200, 0}, {0, 0, 0}, {255, 126, 0}, {60, 127, 3},
+                                  {200, 250, 2}, {131, 131, 4}})
+        row.engine.paintedMask.paint(x, y, r, true);
+    row.engine.runFOURN(0, 0);
+
+    const auto shown = [](int i) { return i <= 128 ? i + 127 : i - 129; };
+    std::vector<float> data(2 * 65536 + 1);
+    for (int u = 0; u < 256; ++u)
+        for (int v = 0; v < 256; ++v) {
+            const ComplexValue s = row.engine.spectrum()(u, v);
+            const bool erased = row.engine.FilterAttenuation(shown(u), shown(v)) == 0;
+            data[2 * (u * 256 + v) + 1] = erased ? 0.0f : static_cast<float>(s.Re / 65536.0);
+            data[2 * (u * 256 + v) + 2] = erased ? 0.0f : static_cast<float>(s.Im / 65536.0);
+        }
+    const int32_t sizes[] = {0, 256, 256};
+    plainFourn(data.data(), sizes, 2, -1);
+    double worst = 0;
+    for (int u = 0; u < 256; ++u)
+        for (int v = 0; v < 256; ++v)
+            worst = std::max(worst, std::fabs(double(row.engine.recon()(u, v).Re) - data[2 * (u * 256 + v) + 1]));
+    EXPECT_LT(worst, 2e-3);
 }

@@ -2,12 +2,26 @@
 // erased positions cleared in the transform's working copy, before it runs.
 #include "engine/clComplexImage.h"
 
-
 void clComplexImage::SetPaintedFilter()
 {
     NoFilterFT();
     FilterOn = FilterPainted = true;
 }
+
+namespace {
+
+// The samples of a run whose marks are set made +0, without a branch a
+// sample: the marks of a stroke are too scattered to predict.
+void clearMarked(float* samples, const uint8_t* marks, int count)
+{
+    for (int k = 0; k < count; ++k) {
+        const bool marked = marks[k] != 0;
+        samples[2 * k] = marked ? 0.0f : samples[2 * k];
+        samples[2 * k + 1] = marked ? 0.0f : samples[2 * k + 1];
+    }
+}
+
+} // namespace
 
 void clComplexImage::clearPaintedSamples()
 {
@@ -20,6 +34,15 @@ void clComplexImage::clearPaintedSamples()
     for (int x = 0; x < N; ++x) {
         if (paintedMask.columnCount(x) == 0) continue;
         const uint8_t* column = marks + static_cast<size_t>(x) * N;
+        if (displayMapIsShift_) {
+            // Display column x shows sample column u, whose samples 0 .. N/2
+            // are shown at rows N/2 - 1 .. N - 1 and the rest at 0 .. N/2 - 2.
+            const int u = x >= N / 2 - 1 ? x - (N / 2 - 1) : x + N / 2 + 1;
+            float* samples = data_.data() + 2 * static_cast<size_t>(u) * N + 1;
+            clearMarked(samples, column + N / 2 - 1, N / 2 + 1);
+            clearMarked(samples + 2 * (N / 2 + 1), column, N / 2 - 1);
+            continue;
+        }
         for (int y = 0; y < N; ++y) {
             if (!column[y]) continue;
             const MapEntry& e = DisplayMap_(x, y);
