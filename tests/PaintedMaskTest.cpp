@@ -181,10 +181,14 @@ TEST(PaintedMask, TheInversePassClearsExactlyTheSamplesShownAtErasedPositions)
 
     const auto shown = [](int i) { return i <= 128 ? i + 127 : i - 129; };
     std::vector<float> data(2 * 65536 + 1);
+    int counted = 0, kept = 0;   // the kept share: the coefficients there are, and those not erased
     for (int u = 0; u < 256; ++u)
         for (int v = 0; v < 256; ++v) {
             const ComplexValue s = row.engine.spectrum()(u, v);
             const bool erased = row.engine.FilterAttenuation(shown(u), shown(v)) == 0;
+            const bool counts = s.Re * s.Re + s.Im * s.Im > 0;
+            counted += counts;
+            kept += counts && !erased;
             data[2 * (u * 256 + v) + 1] = erased ? 0.0f : static_cast<float>(s.Re / 65536.0);
             data[2 * (u * 256 + v) + 2] = erased ? 0.0f : static_cast<float>(s.Im / 65536.0);
         }
@@ -195,4 +199,5 @@ TEST(PaintedMask, TheInversePassClearsExactlyTheSamplesShownAtErasedPositions)
         for (int v = 0; v < 256; ++v)
             worst = std::max(worst, std::fabs(double(row.engine.recon()(u, v).Re) - data[2 * (u * 256 + v) + 1]));
     EXPECT_LT(worst, 2e-3);
+    EXPECT_EQ(row.engine.quality().kept, double(kept) / counted);
 }

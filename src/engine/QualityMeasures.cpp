@@ -57,6 +57,15 @@ void clComplexImage::measureKeptShare(const SampleScale& scaled)
         Quality_.kept = radialCounts_.share(FilterRadius * FilterRadius, FilterLowPass, FilterHighPass);
         return;
     }
+    // The painting alone keeps every coefficient it does not erase: the
+    // count of those there are, less the erased ones.
+    if (FilterPainted && !FilterShaped() && !FilterRadial && !FilterCustom && scaled.powerOfTwo && displayMapIsShift_) {
+        KeptSum sum;
+        for (int x = 0; x < N; ++x) sum.addKeptOrCleared(reinterpret_cast<const float*>(Spectrum_.column(x)), nullptr, N);
+        sum.weights = double(sum.counted - erasedNonzeroCount());
+        Quality_.kept = sum.share();
+        return;
+    }
     // A smooth filter alone: from the weights, which the samples carry.
     if (FilterShaped() && !FilterPainted) {
         Quality_.kept = shapedKeptShare();

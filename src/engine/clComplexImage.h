@@ -308,6 +308,7 @@ private:
     // Before the inverse transform overwrites its input: the kept share.
     void measureKeptShare(const SampleScale& scaled);
     double shapedKeptShare();
+    int64_t erasedNonzeroCount() const;
     // After it: the error against the source, the quality complete.
     void measureReconstructionError();
     void showQuality();
