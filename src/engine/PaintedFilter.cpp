@@ -66,10 +66,10 @@ int64_t clComplexImage::erasedNonzeroCount() const
         if (paintedMask.columnCount(x) == 0) continue;
         const uint8_t* column = marks + static_cast<size_t>(x) * N;
         const ComplexValue* samples = Spectrum_.column(x >= N / 2 - 1 ? x - (N / 2 - 1) : x + N / 2 + 1);
+        // Without a branch a position, as clearMarked.
         for (int y = 0; y < N; ++y) {
-            if (!column[y]) continue;
             const ComplexValue& s = samples[y >= N / 2 - 1 ? y - (N / 2 - 1) : y + N / 2 + 1];
-            count += s.Re * s.Re + s.Im * s.Im > 0;
+            count += (column[y] != 0) & (s.Re * s.Re + s.Im * s.Im > 0);
         }
     }
     return count;
