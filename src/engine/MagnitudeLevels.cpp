@@ -44,18 +44,30 @@ constexpr float kLargestTinyFactor = 0x1p48f;
 
 __attribute__((target("avx"))) double largestSquareAvx(const float* parts, int n, double largest)
 {
-    __m256d most = _mm256_set1_pd(largest);
+    // Four running maxima, so that each comparison need not wait for the
+    // one before; the largest is the same in any order (a NaN square is
+    // passed over by maxpd, which keeps its second operand then).
+    __m256d most[4];
+    for (__m256d& m : most) m = _mm256_set1_pd(largest);
     int k = 0;
+    for (; k + 16 <= n; k += 16)
+        for (int q = 0; q < 4; ++q) {
+            const __m256d a = _mm256_cvtps_pd(_mm_loadu_ps(parts + 2 * k + 8 * q));
+            const __m256d b = _mm256_cvtps_pd(_mm_loadu_ps(parts + 2 * k + 8 * q + 4));
+            // re * re + im * im of samples 0, 2, 1, 3.
+            most[q] = _mm256_max_pd(_mm256_hadd_pd(_mm256_mul_pd(a, a), _mm256_mul_pd(b, b)), most[q]);
+        }
     for (; k + 4 <= n; k += 4) {
         const __m256d a = _mm256_cvtps_pd(_mm_loadu_ps(parts + 2 * k));
         const __m256d b = _mm256_cvtps_pd(_mm_loadu_ps(parts + 2 * k + 4));
-        // re * re + im * im of samples 0, 2, 1, 3.
-        most = _mm256_max_pd(_mm256_hadd_pd(_mm256_mul_pd(a, a), _mm256_mul_pd(b, b)), most);
+        most[0] = _mm256_max_pd(_mm256_hadd_pd(_mm256_mul_pd(a, a), _mm256_mul_pd(b, b)), most[0]);
     }
-    double lanes[4];
-    _mm256_storeu_pd(lanes, most);
-    for (double lane : lanes)
-        if (lane > largest) largest = lane;
+    for (const __m256d& m : most) {
+        double lanes[4];
+        _mm256_storeu_pd(lanes, m);
+        for (double lane : lanes)
+            if (lane > largest) largest = lane;
+    }
     for (; k < n; ++k) {
         const double re = parts[2 * k], im = parts[2 * k + 1];
         const double s = re * re + im * im;
