@@ -52,7 +52,7 @@ enum class Unflushed { Written, Failed, NotHere };
 // The write of an UnflushedWrites scope (see SafeFile.h). NotHere, with
 // nothing done, where the folder cannot take an unnamed file or it cannot
 // be named through /proc.
-Unflushed writeUnflushed(const QString& path, const QByteArray& bytes, QString* reason)
+Unflushed writeUnflushed(const QString& path, const QByteArray& bytes, UnflushedWrites::OldFile old, QString* reason)
 {
     const QFileInfo info(path);
     const QByteArray folder = QFile::encodeName(info.absolutePath());
@@ -71,7 +71,7 @@ Unflushed writeUnflushed(const QString& path, const QByteArray& bytes, QString* 
     if (!writeAll(fd, bytes)) return failed(errno ? errno : EIO);
     // A name beside the target, then the rename over it.
     const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd);
-    static std::mt19937 random{std::random_device{}()};
+    thread_local std::mt19937 random{std::random_device{}()};
     QByteArray named;
     for (int attempt = 0; attempt < 100; ++attempt) {
         named = target + '.' + QByteArray::number(random() % 1000000000u, 36);
@@ -88,7 +88,7 @@ Unflushed writeUnflushed(const QString& path, const QByteArray& bytes, QString* 
     if (named.isEmpty()) return failed(EEXIST);
     // A previous file that cannot be removed is reported; the rename
     // would fail alike.
-    if (oldFile == UnflushedWrites::OldFile::RemovedFirst && ::unlink(target.constData()) != 0 && errno != ENOENT) {
+    if (old == UnflushedWrites::OldFile::RemovedFirst && ::unlink(target.constData()) != 0 && errno != ENOENT) {
         const int code = errno;
         ::unlink(named.constData());
         return failed(code);
@@ -118,52 +118,102 @@ UnflushedWrites::~UnflushedWrites()
     oldFile = previous_;
 }
 
-bool writeFileSafely(const QString& path, const QByteArray& bytes, QString* error)
+namespace {
+
+// The safe write itself, reported to nobody: the reason in *reason when it failed.
+bool writeFileQuietly(const QString& path, const QByteArray& bytes, SafeWriteMode mode, QString* reason)
 {
 #if defined(Q_OS_LINUX)
-    if (unflushedScopes > 0) {
-        QString reason;
-        switch (writeUnflushed(path, bytes, &reason)) {
-        case Unflushed::Written: LostWrites::noteWritten(); return true;
-        case Unflushed::Failed: return fail(path, reason, error);
+    if (mode.unflushed) {
+        switch (writeUnflushed(path, bytes, mode.oldFile, reason)) {
+        case Unflushed::Written: return true;
+        case Unflushed::Failed: return false;
         case Unflushed::NotHere: break;   // the flushing write below
         }
     }
+#else
+    (void)mode;
 #endif
     QSaveFile file(path);
     // Unbuffered, so that every write reports its own failure: QSaveFile
     // would otherwise commit a file whose buffered tail never reached the disk.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return fail(path, file.errorString(), error);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        *reason = file.errorString();
+        return false;
+    }
     qint64 written = 0;
     while (written < bytes.size()) {
         const qint64 n = file.write(bytes.constData() + written, bytes.size() - written);
         if (n <= 0) {
-            const QString reason = file.errorString();
+            *reason = file.errorString();
             file.cancelWriting();
-            return fail(path, reason, error);
+            return false;
         }
         written += n;
     }
-    if (file.error() != QFileDevice::NoError || !file.commit()) return fail(path, file.errorString(), error);
+    if (file.error() != QFileDevice::NoError || !file.commit()) {
+        *reason = file.errorString();
+        return false;
+    }
+    return true;
+}
+
+// The picture's bytes in format, or empty with the reason.
+bool encodePicture(const QImage& picture, const char* format, QByteArray& bytes, QString* reason)
+{
+    // Bitmaps of RGB32 pictures, the panels' and the batch's, are encoded
+    // directly (the same bytes).
+    if (qstricmp(format, "BMP") == 0 && picture.format() == QImage::Format_RGB32 && encodeBitmap(picture, bytes))
+        return true;
+    bytes.clear();
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (picture.isNull() || !picture.save(&buffer, format)) {
+        *reason = QStringLiteral("the picture cannot be encoded");
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+SafeWriteMode currentSafeWriteMode()
+{
+    return {unflushedScopes > 0, oldFile};
+}
+
+SafeWrite writePictureQuietly(const QImage& picture, const QString& path, const char* format, SafeWriteMode mode)
+{
+    SafeWrite write{path, QString(), false};
+    // Memory kept for the next picture of the same thread.
+    thread_local QByteArray encoded;
+    write.written = encodePicture(picture, format, encoded, &write.reason) &&
+                    writeFileQuietly(path, encoded, mode, &write.reason);
+    return write;
+}
+
+void SafeWrite::report() const
+{
+    if (written)
+        LostWrites::noteWritten();
+    else
+        LostWrites::note(path, reason);
+}
+
+bool writeFileSafely(const QString& path, const QByteArray& bytes, QString* error)
+{
+    QString reason;
+    if (!writeFileQuietly(path, bytes, currentSafeWriteMode(), &reason)) return fail(path, reason, error);
     LostWrites::noteWritten();
     return true;
 }
 
 bool writePictureSafely(const QImage& picture, const QString& path, const char* format, QString* error)
 {
-    // Bitmaps of RGB32 pictures, the panels' and the batch's, are encoded
-    // directly (the same bytes), into memory kept for the next one.
-    if (qstricmp(format, "BMP") == 0 && picture.format() == QImage::Format_RGB32) {
-        thread_local QByteArray encoded;
-        encodeBitmap(picture, encoded);
-        return writeFileSafely(path, encoded, error);
-    }
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    if (picture.isNull() || !picture.save(&buffer, format))
-        return fail(path, QStringLiteral("the picture cannot be encoded"), error);
-    return writeFileSafely(path, bytes, error);
+    const SafeWrite write = writePictureQuietly(picture, path, format, currentSafeWriteMode());
+    if (error && !write.written) *error = write.reason;
+    write.report();
+    return write.written;
 }
 
 LostWrites::LostWrites() : outer_(innermost)

@@ -57,6 +57,26 @@ private:
     OldFile previous_;   // the innermost scope's choice before this one
 };
 
+// How a safe write made now would go: with the flush or without, and what
+// becomes of the previous file; taken where the scopes live, for a write
+// made on another thread.
+struct SafeWriteMode {
+    bool unflushed = false;
+    UnflushedWrites::OldFile oldFile = UnflushedWrites::OldFile::RenamedOver;
+};
+SafeWriteMode currentSafeWriteMode();
+
+// A safe write made on any thread, told to no LostWrites: report() tells
+// the innermost one later, on the thread that owns it, in the order the
+// writes were meant to happen.
+struct SafeWrite {
+    QString path;
+    QString reason;   // why it failed, empty when written
+    bool written = false;
+    void report() const;
+};
+SafeWrite writePictureQuietly(const QImage& picture, const QString& path, const char* format, SafeWriteMode mode);
+
 // Collects the paths and reasons of every failed safe write made while it
 // lives (the innermost one when nested).
 class LostWrites {
