@@ -7,12 +7,20 @@
 #include <QFileInfo>
 #include <QImageReader>
 
+#include <atomic>
+#include <mutex>
+
 namespace {
 
-// Decoder warnings during one read; a JPEG cut short decodes "successfully"
-// with grey filling, and only its warning tells that the data ended early.
-QStringList* capturedWarnings = nullptr;
-QtMessageHandler previousHandler = nullptr;
+// Decoder warnings during one read, kept per thread: a JPEG cut short
+// decodes "successfully" with grey filling, and only its warning tells that
+// the data ended early. Reads may run on several threads at once (the
+// batch reads ahead): the handler stays installed while any of them runs,
+// takes the warnings of the threads that read and passes on everything else.
+thread_local QStringList* capturedWarnings = nullptr;
+std::mutex handlerMutex;
+int readsRunning = 0;
+std::atomic<QtMessageHandler> previousHandler{nullptr};
 
 void captureWarning(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
@@ -20,8 +28,29 @@ void captureWarning(QtMsgType type, const QMessageLogContext& context, const QSt
         capturedWarnings->append(message);
         return;
     }
-    if (previousHandler) previousHandler(type, context, message);
+    if (const QtMessageHandler previous = previousHandler.load()) previous(type, context, message);
 }
+
+// The warnings of this thread go to `into` while it lives.
+class WarningCapture {
+public:
+    explicit WarningCapture(QStringList& into)
+    {
+        capturedWarnings = &into;
+        const std::lock_guard<std::mutex> lock(handlerMutex);
+        if (readsRunning++ == 0) previousHandler = qInstallMessageHandler(captureWarning);
+    }
+    ~WarningCapture()
+    {
+        {
+            const std::lock_guard<std::mutex> lock(handlerMutex);
+            if (--readsRunning == 0) qInstallMessageHandler(previousHandler.load());
+        }
+        capturedWarnings = nullptr;
+    }
+    WarningCapture(const WarningCapture&) = delete;
+    WarningCapture& operator=(const WarningCapture&) = delete;
+};
 
 bool isDamageWarning(const QString& warning)
 {
@@ -86,11 +115,11 @@ PictureFileResult readPictureData(const QByteArray& bytes)
     if (!result.error.isEmpty()) return result;
 
     QStringList warnings;
-    capturedWarnings = &warnings;
-    previousHandler = qInstallMessageHandler(captureWarning);
-    QImage picture = reader.read();
-    qInstallMessageHandler(previousHandler);
-    capturedWarnings = nullptr;
+    QImage picture;
+    {
+        const WarningCapture capture(warnings);
+        picture = reader.read();
+    }
 
     if (picture.isNull()) {
         result.error = reader.errorString();

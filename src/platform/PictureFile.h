@@ -19,6 +19,7 @@ constexpr qint64 MaxPicturePixels = 32LL * 1024 * 1024;
 // Files above this size are refused before they are read.
 constexpr qint64 MaxPictureFileBytes = 512LL * 1024 * 1024;
 
+// Reading and squeezing may run on several threads at once.
 PictureFileResult readPictureFile(const QString& path);
 
 // The picture files taken everywhere (load, drop, scripts, the batch, the
