@@ -1,6 +1,7 @@
 #include "automation/BatchRun.h"
 
 #include "automation/AutomationHost.h"
+#include "automation/BatchPipeline.h"
 #include "engine/clComplexImage.h"
 #include "platform/PictureFile.h"
 #include "platform/PictureSurface.h"
@@ -47,12 +48,19 @@ int BatchRun::RunBatch(const QString& folder, bool ask)
     // again from the untouched pictures should a power cut lose some.
     std::optional<UnflushedWrites> unflushed;
     unflushed.emplace(UnflushedWrites::OldFile::RemovedFirst);
-    for (int i = 0; i < n; ++i) {
-        processImage(QDir(folder).filePath(files[i]), i + 1, n);
-        ++processed;
-        host_.processEvents();
-        if (progress) progress(i + 1, n, QDir(folder).filePath(files[i]));
-        if (host_.stopRequested()) break;
+    {
+        QStringList paths;
+        for (const QString& file : files) paths.append(QDir(folder).filePath(file));
+        PictureSurface& source = host_.panel(1);
+        BatchPipeline pipeline(paths, QSize(source.width(), source.height()));
+        for (int i = 0; i < n; ++i) {
+            processImage(pipeline, paths[i], i, n);
+            ++processed;
+            host_.processEvents();
+            if (progress) progress(i + 1, n, paths[i]);
+            if (host_.stopRequested()) break;
+        }
+        pipeline.finish();   // every output of the pictures processed is whole
     }
 
     unflushed.reset();
@@ -69,8 +77,9 @@ int BatchRun::RunBatch(const QString& folder, bool ask)
 }
 
 // One pass: a failing step is skipped and the rest runs with what the
-// panels hold.
-void BatchRun::processImage(const QString& path, int number, int count)
+// panels hold. The picture comes read and squeezed from the pipeline, which
+// writes the outputs from copies of the panel images.
+void BatchRun::processImage(BatchPipeline& pipeline, const QString& path, int index, int count)
 {
     clComplexImage& engine = host_.engineOfPanel(1);
     PictureSurface& source = host_.panel(1);
@@ -79,12 +88,15 @@ void BatchRun::processImage(const QString& path, int number, int count)
     source.clear();
     spectrum.clear();
     relief.clear();
-    const PictureFileResult picture = readPictureFile(path);
-    host_.setFrameCaption(2, QStringLiteral("Image %1 of %2 ...").arg(number).arg(count));
-    if (!picture.ok() && unreadable) unreadable(path, picture.error);
-    if (picture.ok())
-        source.drawScaled(squeezePicture(picture.picture, source.width(), source.height()),
+    const BatchPicture picture = pipeline.picture(index);
+    host_.setFrameCaption(2, QStringLiteral("Image %1 of %2 ...").arg(index + 1).arg(count));
+    if (!picture.file.ok() && unreadable) unreadable(path, picture.file.error);
+    if (picture.file.ok()) {
+        const bool fits = picture.squeezed.size() == QSize(source.width(), source.height());
+        source.drawScaled(fits ? picture.squeezed
+                               : squeezePicture(picture.file.picture, source.width(), source.height()),
                           QRectF(0, 0, source.width(), source.height()));
+    }
     source.refresh();   // the pictures are seen going by
     engine.FileName = path.toStdString();
     engine.MaskCount = 0;
@@ -92,12 +104,14 @@ void BatchRun::processImage(const QString& path, int number, int count)
     host_.processEvents();
     engine.runFOURN(1, 0);
     host_.processEvents();
-    host_.SavePanelImage(2, path + QStringLiteral("_batch1.bmp"));
+    BatchOutputs outputs;
+    outputs.path = path;
+    outputs.spectrum = spectrum.image().copy();
     engine.draw3DFT();
-    host_.SavePanelImage(3, path + QStringLiteral("_batch2.bmp"));
-
-    writePictureSafely(batchComposite(source.image(), spectrum.image(), relief.image(), composite_),
-                       path + QStringLiteral("_batch3.bmp"), "BMP");
+    outputs.relief = relief.image().copy();
+    outputs.source = source.image().copy();
+    outputs.spectrumWithRelief = spectrum.image().copy();
+    pipeline.write(std::move(outputs));
 }
 
 // As a painter draws them: black, the three images unscaled at (1, 1),

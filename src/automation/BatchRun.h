@@ -12,6 +12,7 @@
 #include <functional>
 
 class AutomationHost;
+class BatchPipeline;
 
 class BatchRun {
 public:
@@ -32,13 +33,13 @@ public:
     int RunBatch(const QString& folder, bool ask = true);
 
 private:
-    void processImage(const QString& path, int number, int count);
+    void processImage(BatchPipeline& pipeline, const QString& path, int index, int count);
     AutomationHost& host_;
-    QImage composite_;   // the third output of each image, kept for the next
 };
 
 // The composite of the batch's third output: the three panel images side
 // by side with one-pixel gaps, on black, three outer panel widths (the
 // source's width + 2) less 2 pixels wide and one outer width high; made in
-// `composite`, which keeps its memory from one image to the next.
+// `composite`, which keeps its memory from one image to the next. Safe on
+// any thread for pictures of its own.
 const QImage& batchComposite(const QImage& source, const QImage& spectrum, const QImage& relief, QImage& composite);
