@@ -6,6 +6,10 @@
 #include <QBuffer>
 #include <QImageWriter>
 
+#include <atomic>
+#include <thread>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -210,4 +214,44 @@ TEST(PictureFile, AJpegCutAnywhereIsRefusedProgressiveOnesToo)
             EXPECT_FALSE(r.ok()) << (progressive ? "progressive, " : "baseline, ") << part << "/20";
         }
     }
+}
+
+// The batch reads ahead on worker threads: reads at once on several threads,
+// of whole and damaged files, each give what they give alone, and the
+// warnings of the program's other threads still reach its message handler.
+TEST(PictureFile, ReadsOnSeveralThreadsAtOnceGiveWhatEachGivesAlone)
+{
+    TempFolder folder;
+    const QString paths[] = {folder.save("whole.jpg", photo(320, 240), "JPEG"),
+                             folder.truncated("cut.jpg", photo(320, 240), "JPEG"),
+                             folder.truncated("cut.png", photo(320, 240), "PNG"),
+                             folder.save("whole.png", photo(320, 240), "PNG"),
+                             folder.write("notes.bmp", "just some text\n")};
+    std::vector<PictureFileResult> alone;
+    for (const QString& path : paths) alone.push_back(readPictureFile(path));
+
+    static std::atomic<int> ownWarnings{0};
+    const QtMessageHandler before = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+        if (type == QtWarningMsg && text == QLatin1String("own warning")) ++ownWarnings;
+    });
+    std::atomic<int> differing{0};
+    std::vector<std::thread> readers;
+    for (int t = 0; t < 4; ++t)
+        readers.emplace_back([&, t] {
+            for (int round = 0; round < 20; ++round)
+                for (int k = 0; k < 5; ++k) {
+                    const int file = (k + t + round) % 5;
+                    const PictureFileResult r = readPictureFile(paths[file]);
+                    if (r.error != alone[file].error || r.picture != alone[file].picture) ++differing;
+                }
+        });
+    for (int k = 0; k < 20; ++k) qWarning("own warning");   // the main thread's, while the others read
+    for (std::thread& reader : readers) reader.join();
+    qWarning("own warning");
+    qInstallMessageHandler(before);
+
+    EXPECT_EQ(differing, 0);
+    EXPECT_EQ(ownWarnings, 21);
+    EXPECT_FALSE(alone[1].ok());
+    EXPECT_FALSE(alone[2].ok());
 }
