@@ -107,9 +107,9 @@ protected:
     };
 
     // A folder of pictures: a bitmap, JPEGs (one cut short), a PNG, a file
-    // that is no picture, an earlier run's output that the pattern takes (read
-    // only after the run has made it anew), and two outputs that cannot be
-    // written.
+    // that is no picture, earlier runs' outputs that the pattern takes and a
+    // link to one (read only after the run has made them anew), and two
+    // outputs that cannot be written.
     static QImage earlierOutput()
     {
         return TestRow::picture([](int x, int y) { return (x * 11 + y) % 256; }, 120, 90);
@@ -124,6 +124,8 @@ protected:
         folder.save(QStringLiteral("d.png"), TestRow::picture(grey(9), 256, 256), "PNG");
         folder.write(QStringLiteral("e.gif"), "not a picture at all");
         folder.save(QStringLiteral("f.jpg"), TestRow::picture(grey(13), 400, 300), "JPEG");
+        folder.save(QStringLiteral("f.jpg_batch2.bmp"), earlierOutput(), "BMP");
+        QFile::link(QStringLiteral("f.jpg_batch2.bmp"), folder.path(QStringLiteral("g.bmp")));
         QDir(folder.dir.path()).mkdir(QStringLiteral("b.jpg_batch2.bmp"));
         QDir(folder.dir.path()).mkdir(QStringLiteral("f.jpg_batch1.bmp"));
     }
@@ -193,7 +195,7 @@ TEST_F(PipelinedBatch, GivesTheFilesAndCallbacksOfOnePictureAfterTheOther)
         // pictures, and an earlier output read as the run has just made it.
         EXPECT_EQ(expected.lost.size(), run.lost);
         EXPECT_EQ(expected.events.filter(QStringLiteral("unreadable")).size(), run.unreadable);
-        ASSERT_GE(expected.shown.size(), 2u);
-        EXPECT_NE(expected.shown[1], squeezePicture(earlierOutput(), 256, 256));
+        const QImage stale = squeezePicture(earlierOutput(), 256, 256);
+        for (const QImage& shown : expected.shown) EXPECT_NE(shown, stale);
     }
 }

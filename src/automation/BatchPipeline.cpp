@@ -2,6 +2,8 @@
 
 #include "automation/BatchRun.h"
 
+#include <QFileInfo>
+
 #include <memory>
 #include <utility>
 
@@ -53,9 +55,13 @@ QString BatchPipeline::outputPath(const QString& picture, int output)
 BatchPipeline::BatchPipeline(QStringList paths, QSize panelSize)
     : paths_(std::move(paths)), panelSize_(panelSize), writeMode_(currentSafeWriteMode())
 {
+    // A link may lead to any earlier output: read after all of them.
     std::map<QString, int> writer;
     for (int i = 0; i < paths_.size(); ++i) {
-        if (const auto found = writer.find(paths_[i]); found != writer.end()) writtenBefore_[i] = found->second;
+        if (const auto found = writer.find(paths_[i]); found != writer.end())
+            writtenBefore_[i] = found->second;
+        else if (i > 0 && QFileInfo(paths_[i]).isSymLink())
+            writtenBefore_[i] = i - 1;
         for (int output = 1; output <= 3; ++output) writer.emplace(outputPath(paths_[i], output), i);
     }
     workers_.setMaxThreadCount(kWorkers);

@@ -67,8 +67,9 @@ private:
     const QSize panelSize_;
     const SafeWriteMode writeMode_;
     // Pictures that are an output of an earlier picture (a folder with a
-    // previous run's outputs, taken by the pattern): read only after that
-    // picture's writes, as one after the other would.
+    // previous run's outputs, taken by the pattern), or links that may lead
+    // to one: read only after that picture's writes, as one after the other
+    // would.
     std::map<int, int> writtenBefore_;   // picture -> the picture that writes it
     int nextToRead_ = 0;
     int nextToHand_ = 0;
