@@ -4,7 +4,11 @@
 
 #include <QFileInfo>
 
+#include <QColorSpace>
+
+#include <cstring>
 #include <memory>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -17,12 +21,26 @@ constexpr int kWorkers = 4;
 constexpr int kReadAhead = 4;
 constexpr int kWritesBehind = 4;
 
+// The work run on a worker, its result handed over through the future only
+// after the work and what it holds (copies of pictures) are gone, so that the
+// main thread gets those pictures' memory back unshared.
 template <class Work>
 auto runOn(QThreadPool& workers, Work work) -> std::future<decltype(work())>
 {
-    auto task = std::make_shared<std::packaged_task<decltype(work())()>>(std::move(work));
-    auto result = task->get_future();
-    workers.start([task] { (*task)(); });
+    using Result = decltype(work());
+    auto promise = std::make_shared<std::promise<Result>>();
+    auto job = std::make_shared<std::optional<Work>>(std::move(work));
+    std::future<Result> result = promise->get_future();
+    workers.start([promise, job] {
+        try {
+            Result done = (**job)();
+            job->reset();
+            promise->set_value(std::move(done));
+        } catch (...) {
+            job->reset();
+            promise->set_exception(std::current_exception());
+        }
+    });
     return result;
 }
 
@@ -36,15 +54,19 @@ BatchPicture readAndSqueeze(const QString& path, QSize panelSize)
 
 } // namespace
 
-std::vector<SafeWrite> writeBatchOutputs(const BatchOutputs& outputs, SafeWriteMode mode)
+void copyPicture(const QImage& from, QImage& into)
 {
-    std::vector<SafeWrite> writes;
-    writes.push_back(writePictureQuietly(outputs.spectrum, BatchPipeline::outputPath(outputs.path, 1), "BMP", mode));
-    writes.push_back(writePictureQuietly(outputs.relief, BatchPipeline::outputPath(outputs.path, 2), "BMP", mode));
-    thread_local QImage composite;   // its memory kept for the thread's next picture
-    batchComposite(outputs.source, outputs.spectrumWithRelief, outputs.relief, composite);
-    writes.push_back(writePictureQuietly(composite, BatchPipeline::outputPath(outputs.path, 3), "BMP", mode));
-    return writes;
+    if (from.isNull() || into.size() != from.size() || into.format() != from.format() ||
+        into.bytesPerLine() != from.bytesPerLine() || !into.isDetached()) {
+        into = from.copy();
+        return;
+    }
+    std::memcpy(into.bits(), from.constBits(), static_cast<size_t>(from.sizeInBytes()));
+    // What an encoder may take from a picture besides its pixels.
+    into.setDotsPerMeterX(from.dotsPerMeterX());
+    into.setDotsPerMeterY(from.dotsPerMeterY());
+    into.setDevicePixelRatio(from.devicePixelRatio());
+    into.setColorSpace(from.colorSpace());
 }
 
 QString BatchPipeline::outputPath(const QString& picture, int output)
@@ -111,21 +133,41 @@ BatchPicture BatchPipeline::picture(int index)
     return readNow(index);
 }
 
+BatchOutputs BatchPipeline::outputsToFill()
+{
+    if (spare_.empty()) return {};
+    BatchOutputs outputs = std::move(spare_.back());
+    spare_.pop_back();
+    return outputs;
+}
+
+// The three outputs written at once, each by a worker of its own.
 void BatchPipeline::write(BatchOutputs outputs)
 {
-    writes_.push_back(runOn(workers_, [outputs = std::move(outputs), mode = writeMode_] {
-        return writeBatchOutputs(outputs, mode);
+    const auto bitmap = [this](const QImage& picture, const QString& path) {
+        return runOn(workers_, [picture, path, mode = writeMode_] { return writePictureQuietly(picture, path, "BMP", mode); });
+    };
+    Pending pending;
+    pending.writes.push_back(bitmap(outputs.spectrum, outputPath(outputs.path, 1)));
+    pending.writes.push_back(bitmap(outputs.relief, outputPath(outputs.path, 2)));
+    pending.writes.push_back(runOn(workers_, [source = outputs.source, spectrum = outputs.spectrumWithRelief,
+                                              relief = outputs.relief, path = outputPath(outputs.path, 3),
+                                              mode = writeMode_] {
+        thread_local QImage composite;   // its memory kept for the thread's next one
+        return writePictureQuietly(batchComposite(source, spectrum, relief, composite), path, "BMP", mode);
     }));
+    pending.outputs = std::move(outputs);
+    writes_.push_back(std::move(pending));
     while (writes_.size() > kWritesBehind) reportOldest();
 }
 
 void BatchPipeline::reportOldest()
 {
-    std::future<std::vector<SafeWrite>> oldest = std::move(writes_.front());
+    Pending oldest = std::move(writes_.front());
     writes_.pop_front();
     ++reported_;
-    const std::vector<SafeWrite> writes = oldest.get();
-    for (const SafeWrite& write : writes) write.report();
+    for (std::future<SafeWrite>& write : oldest.writes) write.get().report();
+    spare_.push_back(std::move(oldest.outputs));
 }
 
 void BatchPipeline::finish()

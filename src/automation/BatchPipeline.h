@@ -34,8 +34,10 @@ struct BatchOutputs {
     QImage source, spectrumWithRelief, relief;   // after the relief
 };
 
-// The three written bitmaps of a picture, for writes made one after the other.
-std::vector<SafeWrite> writeBatchOutputs(const BatchOutputs& outputs, SafeWriteMode mode);
+// A copy of a panel image that shares nothing with it, made in the memory of
+// `into` where it fits: fresh memory for each copy costs the main thread
+// more than the copying.
+void copyPicture(const QImage& from, QImage& into);
 
 class BatchPipeline {
 public:
@@ -50,6 +52,8 @@ public:
     // Picture number index (from 0), read and squeezed; pictures are taken
     // in order.
     BatchPicture picture(int index);
+    // Outputs to fill, with the memory of pictures already written.
+    BatchOutputs outputsToFill();
     // Hands over the outputs of the picture just processed.
     void write(BatchOutputs outputs);
     // Waits for every write handed over and reports them.
@@ -75,6 +79,11 @@ private:
     int nextToHand_ = 0;
     int reported_ = 0;   // pictures whose writes were reported
     std::deque<std::future<BatchPicture>> reads_;
-    std::deque<std::future<std::vector<SafeWrite>>> writes_;
+    struct Pending {
+        BatchOutputs outputs;   // kept for their memory
+        std::vector<std::future<SafeWrite>> writes;
+    };
+    std::deque<Pending> writes_;
+    std::vector<BatchOutputs> spare_;
     QThreadPool workers_;
 };

@@ -104,13 +104,13 @@ void BatchRun::processImage(BatchPipeline& pipeline, const QString& path, int in
     host_.processEvents();
     engine.runFOURN(1, 0);
     host_.processEvents();
-    BatchOutputs outputs;
+    BatchOutputs outputs = pipeline.outputsToFill();
     outputs.path = path;
-    outputs.spectrum = spectrum.image().copy();
+    copyPicture(spectrum.image(), outputs.spectrum);
     engine.draw3DFT();
-    outputs.relief = relief.image().copy();
-    outputs.source = source.image().copy();
-    outputs.spectrumWithRelief = spectrum.image().copy();
+    copyPicture(relief.image(), outputs.relief);
+    copyPicture(source.image(), outputs.source);
+    copyPicture(spectrum.image(), outputs.spectrumWithRelief);
     pipeline.write(std::move(outputs));
 }
 
