@@ -231,9 +231,10 @@ TEST(PictureFile, ReadsOnSeveralThreadsAtOnceGiveWhatEachGivesAlone)
     for (const QString& path : paths) alone.push_back(readPictureFile(path));
 
     static std::atomic<int> ownWarnings{0};
-    const QtMessageHandler before = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
-        if (type == QtWarningMsg && text == QLatin1String("own warning")) ++ownWarnings;
-    });
+    const QtMessageHandler before =
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+            if (type == QtWarningMsg && text == QLatin1String("own warning")) ++ownWarnings;
+        });
     std::atomic<int> differing{0};
     std::vector<std::thread> readers;
     for (int t = 0; t < 4; ++t)

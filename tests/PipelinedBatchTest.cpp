@@ -137,7 +137,10 @@ protected:
         BatchRun& batch = form->batch();
         const auto name = [](const QString& path) { return QFileInfo(path).fileName(); };
         batch.progress = [&](int number, int count, const QString& path) {
-            seen.events << QStringLiteral("progress %1 of %2 %3 [%4]").arg(number).arg(count).arg(name(path), form->fr2()->caption());
+            seen.events << QStringLiteral("progress %1 of %2 %3 [%4]")
+                               .arg(number)
+                               .arg(count)
+                               .arg(name(path), form->fr2()->caption());
             seen.shown.push_back(form->pb1().image().copy());
             if (number == stopAfter) form->automation().StopRequested = true;
         };

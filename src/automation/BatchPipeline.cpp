@@ -2,9 +2,8 @@
 
 #include "automation/BatchRun.h"
 
-#include <QFileInfo>
-
 #include <QColorSpace>
+#include <QFileInfo>
 
 #include <cstring>
 #include <memory>
@@ -102,11 +101,6 @@ BatchPipeline::~BatchPipeline()
     }
 }
 
-BatchPicture BatchPipeline::readNow(int index) const
-{
-    return readAndSqueeze(paths_[index], panelSize_);
-}
-
 void BatchPipeline::readAhead()
 {
     while (nextToRead_ < paths_.size() && nextToRead_ - nextToHand_ < kReadAhead) {
@@ -130,7 +124,7 @@ BatchPicture BatchPipeline::picture(int index)
     if (read.valid()) return read.get();
     const int writer = writtenBefore_.at(index);
     while (reported_ <= writer) reportOldest();
-    return readNow(index);
+    return readAndSqueeze(paths_[index], panelSize_);
 }
 
 BatchOutputs BatchPipeline::outputsToFill()
@@ -145,7 +139,8 @@ BatchOutputs BatchPipeline::outputsToFill()
 void BatchPipeline::write(BatchOutputs outputs)
 {
     const auto bitmap = [this](const QImage& picture, const QString& path) {
-        return runOn(workers_, [picture, path, mode = writeMode_] { return writePictureQuietly(picture, path, "BMP", mode); });
+        return runOn(workers_,
+                     [picture, path, mode = writeMode_] { return writePictureQuietly(picture, path, "BMP", mode); });
     };
     Pending pending;
     pending.writes.push_back(bitmap(outputs.spectrum, outputPath(outputs.path, 1)));

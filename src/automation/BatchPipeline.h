@@ -63,7 +63,6 @@ public:
     static QString outputPath(const QString& picture, int output);
 
 private:
-    BatchPicture readNow(int index) const;
     void readAhead();
     void reportOldest();
 
