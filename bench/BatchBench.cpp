@@ -1,7 +1,10 @@
 // The batch run of the real window over a folder of 640 x 480 JPEG pictures:
-// per picture the decoding, the squeezing, the forward pass, the relief and
-// the three bitmaps written; taken in turns with the transform alone, for
-// the ratio of one picture to one transform.
+// per picture the decoding and squeezing (read ahead on worker threads), the
+// forward pass and the relief (on the main thread) and the three bitmaps
+// written (behind, on worker threads); taken in turns with the transform
+// alone, for the ratio of one picture to one transform. A run is timed
+// whole, from its first read to its last write, so that work_us is the wall
+// time a picture takes in a run of kPictures.
 #include "automation/BatchRun.h"
 
 #include <QImage>
