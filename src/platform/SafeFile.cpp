@@ -158,23 +158,6 @@ bool writeFileQuietly(const QString& path, const QByteArray& bytes, SafeWriteMod
     return true;
 }
 
-// The picture's bytes in format, or empty with the reason.
-bool encodePicture(const QImage& picture, const char* format, QByteArray& bytes, QString* reason)
-{
-    // Bitmaps of RGB32 pictures, the panels' and the batch's, are encoded
-    // directly (the same bytes).
-    if (qstricmp(format, "BMP") == 0 && picture.format() == QImage::Format_RGB32 && encodeBitmap(picture, bytes))
-        return true;
-    bytes.clear();
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    if (picture.isNull() || !picture.save(&buffer, format)) {
-        *reason = QStringLiteral("the picture cannot be encoded");
-        return false;
-    }
-    return true;
-}
-
 } // namespace
 
 SafeWriteMode currentSafeWriteMode()
@@ -185,10 +168,22 @@ SafeWriteMode currentSafeWriteMode()
 SafeWrite writePictureQuietly(const QImage& picture, const QString& path, const char* format, SafeWriteMode mode)
 {
     SafeWrite write{path, QString(), false};
-    // Memory kept for the next picture of the same thread.
-    thread_local QByteArray encoded;
-    write.written = encodePicture(picture, format, encoded, &write.reason) &&
-                    writeFileQuietly(path, encoded, mode, &write.reason);
+    // Bitmaps of RGB32 pictures, the panels' and the batch's, are encoded
+    // directly (the same bytes), into memory kept for the thread's next one.
+    if (qstricmp(format, "BMP") == 0 && picture.format() == QImage::Format_RGB32) {
+        thread_local QByteArray encoded;
+        encodeBitmap(picture, encoded);
+        write.written = writeFileQuietly(path, encoded, mode, &write.reason);
+        return write;
+    }
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (picture.isNull() || !picture.save(&buffer, format)) {
+        write.reason = QStringLiteral("the picture cannot be encoded");
+        return write;
+    }
+    write.written = writeFileQuietly(path, bytes, mode, &write.reason);
     return write;
 }
 
