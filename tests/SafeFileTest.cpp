@@ -17,6 +17,7 @@
 #include <sys/stat.h>
 
 #include <optional>
+#include <thread>
 
 namespace {
 
@@ -141,6 +142,35 @@ TEST_P(SafeWrites, APreviousFileInTheWayIsReported)
     EXPECT_FALSE(why.isEmpty());
     EXPECT_TRUE(QFileInfo(path).isDir());
     EXPECT_EQ(filesIn(folder), QStringList{});
+}
+
+// Writes on another thread go the way the scope of the thread that asks
+// for them says, and are noted only when reported, in the order reported.
+TEST_P(SafeWrites, WritesElsewhereGoAsTheScopeSaysAndAreNotedWhenReported)
+{
+    const SafeWriteMode mode = currentSafeWriteMode();
+    EXPECT_EQ(mode.unflushed, GetParam() != Writing::Flushed);
+    EXPECT_EQ(mode.oldFile, GetParam() == Writing::RemovingFirst ? UnflushedWrites::OldFile::RemovedFirst
+                                                                 : UnflushedWrites::OldFile::RenamedOver);
+    TempFolder folder;
+    ASSERT_TRUE(QDir().mkdir(folder.path("in the way.bmp")));
+    const QImage picture = TestRow::picture([](int x, int y) { return (x + 3 * y) & 255; }, 40, 30);
+    LostWrites lost;
+    SafeWrite blocked, fine;
+    std::thread([&] {
+        blocked = writePictureQuietly(picture, folder.path("in the way.bmp"), "BMP", mode);
+        fine = writePictureQuietly(picture, folder.path("fine.bmp"), "BMP", mode);
+    }).join();
+    EXPECT_EQ(lost.attempts(), 0);
+    EXPECT_EQ(contentsOf(folder.path("fine.bmp")), encodeBitmap(picture));
+    EXPECT_EQ(filesIn(folder), QStringList{"fine.bmp"});
+    blocked.report();
+    fine.report();
+    EXPECT_EQ(lost.attempts(), 2);
+    ASSERT_EQ(lost.lost().size(), 1);
+    EXPECT_EQ(lost.lost()[0].path, folder.path("in the way.bmp"));
+    EXPECT_EQ(lost.lost()[0].reason, blocked.reason);
+    EXPECT_FALSE(blocked.reason.isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Flushing, SafeWrites,
