@@ -43,15 +43,14 @@ auto runOn(QThreadPool& workers, Work work) -> std::future<decltype(work())>
     return result;
 }
 
-BatchPicture readAndSqueeze(const QString& path, QSize panelSize)
-{
-    BatchPicture picture{readPictureFile(path), QImage()};
-    if (picture.file.ok())
-        picture.squeezed = squeezePicture(picture.file.picture, panelSize.width(), panelSize.height());
-    return picture;
-}
-
 } // namespace
+
+BatchPicture readBatchPicture(const QString& path, QSize panelSize)
+{
+    const PictureFileResult file = readPictureFile(path);
+    if (!file.ok()) return {QImage(), file.error};
+    return {squeezePicture(file.picture, panelSize.width(), panelSize.height()), QString()};
+}
 
 void copyPicture(const QImage& from, QImage& into)
 {
@@ -108,7 +107,7 @@ void BatchPipeline::readAhead()
             reads_.emplace_back();   // read in its turn
         else
             reads_.push_back(runOn(workers_, [path = paths_[nextToRead_], size = panelSize_] {
-                return readAndSqueeze(path, size);
+                return readBatchPicture(path, size);
             }));
         ++nextToRead_;
     }
@@ -124,7 +123,7 @@ BatchPicture BatchPipeline::picture(int index)
     if (read.valid()) return read.get();
     const int writer = writtenBefore_.at(index);
     while (reported_ <= writer) reportOldest();
-    return readAndSqueeze(paths_[index], panelSize_);
+    return readBatchPicture(paths_[index], panelSize_);
 }
 
 BatchOutputs BatchPipeline::outputsToFill()

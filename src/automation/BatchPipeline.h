@@ -20,11 +20,15 @@
 #include <map>
 #include <vector>
 
-// A picture of the batch as the source panel takes it.
+// A picture of the batch as the source panel takes it: squeezed onto the
+// panel, or why it could not be read. The picture as read is not kept, so
+// that the pictures read ahead hold little memory however large they are.
 struct BatchPicture {
-    PictureFileResult file;   // the picture as read, or why it could not be
-    QImage squeezed;          // squeezed onto the panel size when read
+    QImage squeezed;
+    QString error;
+    bool ok() const { return !squeezed.isNull(); }
 };
+BatchPicture readBatchPicture(const QString& path, QSize panelSize);
 
 // One picture's outputs: the spectrum, the relief, and the composite made
 // from the three panel images.

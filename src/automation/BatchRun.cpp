@@ -77,8 +77,9 @@ int BatchRun::RunBatch(const QString& folder, bool ask)
 }
 
 // One pass: a failing step is skipped and the rest runs with what the
-// panels hold. The picture comes read and squeezed from the pipeline, which
-// writes the outputs from copies of the panel images.
+// panels hold. The picture comes read and squeezed from the pipeline (read
+// again should the panel have changed its size since), which writes the
+// outputs from copies of the panel images.
 void BatchRun::processImage(BatchPipeline& pipeline, const QString& path, int index, int count)
 {
     clComplexImage& engine = host_.engineOfPanel(1);
@@ -88,15 +89,12 @@ void BatchRun::processImage(BatchPipeline& pipeline, const QString& path, int in
     source.clear();
     spectrum.clear();
     relief.clear();
-    const BatchPicture picture = pipeline.picture(index);
+    BatchPicture picture = pipeline.picture(index);
+    const QSize panelSize(source.width(), source.height());
+    if (picture.ok() && picture.squeezed.size() != panelSize) picture = readBatchPicture(path, panelSize);
     host_.setFrameCaption(2, QStringLiteral("Image %1 of %2 ...").arg(index + 1).arg(count));
-    if (!picture.file.ok() && unreadable) unreadable(path, picture.file.error);
-    if (picture.file.ok()) {
-        const bool fits = picture.squeezed.size() == QSize(source.width(), source.height());
-        source.drawScaled(fits ? picture.squeezed
-                               : squeezePicture(picture.file.picture, source.width(), source.height()),
-                          QRectF(0, 0, source.width(), source.height()));
-    }
+    if (!picture.ok() && unreadable) unreadable(path, picture.error);
+    if (picture.ok()) source.drawScaled(picture.squeezed, QRectF(0, 0, source.width(), source.height()));
     source.refresh();   // the pictures are seen going by
     engine.FileName = path.toStdString();
     engine.MaskCount = 0;
