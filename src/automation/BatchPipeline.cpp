@@ -1,6 +1,7 @@
 #include "automation/BatchPipeline.h"
 
 #include "automation/BatchRun.h"
+#include "platform/PictureFile.h"
 
 #include <QColorSpace>
 #include <QFileInfo>

@@ -7,11 +7,11 @@
 // and the outcome of every write is reported (to the innermost LostWrites)
 // in the order the writes were made in one after the other.
 
-#include "platform/PictureFile.h"
 #include "platform/SafeFile.h"
 
 #include <QImage>
 #include <QSize>
+#include <QString>
 #include <QStringList>
 #include <QThreadPool>
 
