@@ -230,7 +230,8 @@ TEST(PictureFile, ReadsOnSeveralThreadsAtOnceGiveWhatEachGivesAlone)
     std::vector<PictureFileResult> alone;
     for (const QString& path : paths) alone.push_back(readPictureFile(path));
 
-    static std::atomic<int> ownWarnings{0};
+    static std::atomic<int> ownWarnings;
+    ownWarnings = 0;
     const QtMessageHandler before =
         qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
             if (type == QtWarningMsg && text == QLatin1String("own warning")) ++ownWarnings;
