@@ -106,14 +106,15 @@ protected:
         int processed = 0;
     };
 
-    // A folder of pictures: a bitmap, JPEGs (one cut short), a PNG, a file
-    // that is no picture, earlier runs' outputs that the pattern takes and a
-    // link to one (read only after the run has made them anew), and two
-    // outputs that cannot be written.
+    // What an earlier run left, unlike anything this one makes.
     static QImage earlierOutput()
     {
         return TestRow::picture([](int x, int y) { return (x * 11 + y) % 256; }, 120, 90);
     }
+    // A folder of pictures: a bitmap, JPEGs (one cut short), a PNG, a file
+    // that is no picture, earlier runs' outputs that the pattern takes and a
+    // link to one (read only after the run has made them anew), and two
+    // outputs that cannot be written.
     static void fill(const TempFolder& folder)
     {
         const auto grey = [](int f) { return [f](int x, int y) { return (x * f + y * y / 7) % 256; }; };
@@ -153,6 +154,8 @@ protected:
         seen.attempts = lost.attempts();
         seen.events << QStringLiteral("captions [%1] [%2] [%3]").arg(form->fr1()->caption(), form->fr2()->caption(),
                                                                      form->fr3()->caption());
+        batch.progress = nullptr;
+        batch.unreadable = nullptr;
         return seen;
     }
 };
