@@ -44,6 +44,12 @@ auto runOn(QThreadPool& workers, Work work) -> std::future<decltype(work())>
     return result;
 }
 
+// The names of a picture's outputs, 1 to 3.
+QString outputPath(const QString& picture, int output)
+{
+    return picture + QStringLiteral("_batch%1.bmp").arg(output);
+}
+
 } // namespace
 
 BatchPicture readBatchPicture(const QString& path, QSize panelSize)
@@ -66,11 +72,6 @@ void copyPicture(const QImage& from, QImage& into)
     into.setDotsPerMeterY(from.dotsPerMeterY());
     into.setDevicePixelRatio(from.devicePixelRatio());
     into.setColorSpace(from.colorSpace());
-}
-
-QString BatchPipeline::outputPath(const QString& picture, int output)
-{
-    return picture + QStringLiteral("_batch%1.bmp").arg(output);
 }
 
 BatchPipeline::BatchPipeline(QStringList paths, QSize panelSize)

@@ -63,9 +63,6 @@ public:
     // Waits for every write handed over and reports them.
     void finish();
 
-    // The outputs' names of a picture.
-    static QString outputPath(const QString& picture, int output);
-
 private:
     void readAhead();
     void reportOldest();
