@@ -15,8 +15,9 @@ namespace {
 
 // Threads for the reads and writes; the pictures read ahead, and the
 // pictures whose writes may be under way, before the main thread waits.
-// Decoding a 640 x 480 JPEG takes about as long as the rest of a picture,
-// so two or three reads run while the main thread works.
+// Reading and squeezing a 640 x 480 JPEG takes longer than the main thread's
+// part of a picture (about 2 ms: drawing, forward pass, relief), its three
+// writes about half as long: four workers keep ahead of the main thread.
 constexpr int kWorkers = 4;
 constexpr int kReadAhead = 4;
 constexpr int kWritesBehind = 4;
