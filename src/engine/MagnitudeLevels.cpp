@@ -3,6 +3,7 @@
 #include "engine/fft/kernels/KernelPaths.h"
 
 #include <cmath>
+#include <cstring>
 
 #if defined(ORBISK_KERNELS_AVX)
 #include <immintrin.h>
@@ -42,7 +43,8 @@ constexpr float kAbsolute = 1.0f / (1 << 30);
 constexpr float kSmallest = 0x1p-100f;
 constexpr float kLargestTinyFactor = 0x1p48f;
 
-__attribute__((target("avx"))) double largestSquareAvx(const float* parts, int n, double largest)
+// With `copy`, the samples are copied there on the way, as they are read.
+__attribute__((target("avx"))) double largestSquareAvx(const float* parts, int n, double largest, float* copy = nullptr)
 {
     // Four running maxima, so that each comparison need not wait for the
     // one before; the largest is the same in any order (a NaN square is
@@ -52,14 +54,24 @@ __attribute__((target("avx"))) double largestSquareAvx(const float* parts, int n
     int k = 0;
     for (; k + 16 <= n; k += 16)
         for (int q = 0; q < 4; ++q) {
-            const __m256d a = _mm256_cvtps_pd(_mm_loadu_ps(parts + 2 * k + 8 * q));
-            const __m256d b = _mm256_cvtps_pd(_mm_loadu_ps(parts + 2 * k + 8 * q + 4));
+            const __m128 fa = _mm_loadu_ps(parts + 2 * k + 8 * q), fb = _mm_loadu_ps(parts + 2 * k + 8 * q + 4);
+            if (copy) {
+                _mm_storeu_ps(copy + 2 * k + 8 * q, fa);
+                _mm_storeu_ps(copy + 2 * k + 8 * q + 4, fb);
+            }
+            const __m256d a = _mm256_cvtps_pd(fa);
+            const __m256d b = _mm256_cvtps_pd(fb);
             // re * re + im * im of samples 0, 2, 1, 3.
             most[q] = _mm256_max_pd(_mm256_hadd_pd(_mm256_mul_pd(a, a), _mm256_mul_pd(b, b)), most[q]);
         }
     for (; k + 4 <= n; k += 4) {
-        const __m256d a = _mm256_cvtps_pd(_mm_loadu_ps(parts + 2 * k));
-        const __m256d b = _mm256_cvtps_pd(_mm_loadu_ps(parts + 2 * k + 4));
+        const __m128 fa = _mm_loadu_ps(parts + 2 * k), fb = _mm_loadu_ps(parts + 2 * k + 4);
+        if (copy) {
+            _mm_storeu_ps(copy + 2 * k, fa);
+            _mm_storeu_ps(copy + 2 * k + 4, fb);
+        }
+        const __m256d a = _mm256_cvtps_pd(fa);
+        const __m256d b = _mm256_cvtps_pd(fb);
         most[0] = _mm256_max_pd(_mm256_hadd_pd(_mm256_mul_pd(a, a), _mm256_mul_pd(b, b)), most[0]);
     }
     for (const __m256d& m : most) {
@@ -70,6 +82,10 @@ __attribute__((target("avx"))) double largestSquareAvx(const float* parts, int n
     }
     for (; k < n; ++k) {
         const double re = parts[2 * k], im = parts[2 * k + 1];
+        if (copy) {
+            copy[2 * k] = parts[2 * k];
+            copy[2 * k + 1] = parts[2 * k + 1];
+        }
         const double s = re * re + im * im;
         if (s > largest) largest = s;
     }
@@ -148,6 +164,16 @@ double largestSquare(const ComplexValue* samples, int n, double largest)
         if (s > largest) largest = s;
     }
     return largest;
+}
+
+double copyTakingLargestSquare(const float* parts, ComplexValue* to, int n, double largest)
+{
+#if defined(ORBISK_KERNELS_AVX)
+    static const bool avx = kernelpaths::pathAvailable(kernelpaths::Path::Avx);
+    if (avx) return largestSquareAvx(parts, n, largest, &to[0].Re);
+#endif
+    std::memcpy(static_cast<void*>(to), parts, static_cast<size_t>(n) * sizeof(ComplexValue));
+    return largestSquare(to, n, largest);
 }
 
 float magnitudeOf(double square)

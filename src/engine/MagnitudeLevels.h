@@ -22,6 +22,9 @@ namespace magnitudelevels {
 
 // The largest double(re)^2 + double(im)^2 of n samples and `largest`.
 double largestSquare(const ComplexValue* samples, int n, double largest);
+// The same of n samples (2n floats, real and imaginary parts) copied to `to`
+// on the way, read once for both.
+double copyTakingLargestSquare(const float* parts, ComplexValue* to, int n, double largest);
 
 // The magnitude float(sqrt(s)) of the largest squared magnitude s.
 float magnitudeOf(double square);

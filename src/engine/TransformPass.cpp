@@ -73,11 +73,9 @@ void clComplexImage::forwardPass()
     ::fourn(data_.data(), sizes, 2, 1);
     // The largest squared magnitude is taken on the way, for the drawing.
     double largest = 0;
-    for (int x = 0; x < N; ++x) {
-        ComplexValue* column = Spectrum_.column(x);
-        std::memcpy(static_cast<void*>(column), data_.data() + 2 * static_cast<size_t>(x) * N + 1, N * sizeof(ComplexValue));
-        largest = magnitudelevels::largestSquare(column, N, largest);
-    }
+    for (int x = 0; x < N; ++x)
+        largest = magnitudelevels::copyTakingLargestSquare(data_.data() + 2 * static_cast<size_t>(x) * N + 1,
+                                                           Spectrum_.column(x), N, largest);
     drawnLargestSquare_ = largest;
 
     DrawArray(true, N, N);
