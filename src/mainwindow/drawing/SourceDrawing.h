@@ -15,7 +15,7 @@ class Form1;
 class PictureSurface;
 class Row;
 
-class SourceDrawing : private DrawingToolHost {
+class SourceDrawing final : private DrawingToolHost {
 public:
     // Installs the freehand tool, the initial mode, on both source panels.
     explicit SourceDrawing(Form1& form);
