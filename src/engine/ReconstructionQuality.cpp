@@ -68,6 +68,23 @@ Floats roundedLevels(Floats r)
     return chosen(magnitude < 4194304.0f, (r + shift) - shift, r);
 }
 
+// Four coefficients from interleaved parts: their real and imaginary parts,
+// squared magnitudes, and which of them count (a squared magnitude above 0
+// in Single).
+struct FourCoefficients {
+    Floats re, im, squares;
+    Ints counts;
+};
+
+FourCoefficients fourAt(const float* parts)
+{
+    const Floats a = load(parts), b = load(parts + 4);
+    FourCoefficients four{evens(a, b), odds(a, b), {}, {}};
+    four.squares = four.re * four.re + four.im * four.im;
+    four.counts = four.squares > 0.0f;
+    return four;
+}
+
 } // namespace
 
 void KeptSum::add(const float* before, float scale, const float* after, int n)
@@ -76,19 +93,15 @@ void KeptSum::add(const float* before, float scale, const float* after, int n)
     Ints countLanes{};
     int k = 0;
     for (; k + 4 <= n; k += 4) {
-        const Floats b0 = load(before + 2 * k), b1 = load(before + 2 * k + 4);
-        const Floats sr = evens(b0, b1), si = odds(b0, b1);
-        const Floats d = sr * sr + si * si;
-        const Ints counts = d > 0.0f;
-        countLanes -= counts;
+        const FourCoefficients f = fourAt(before + 2 * k);
+        countLanes -= f.counts;
         if (!after) continue;   // all cleared: nothing kept
-        const Floats g0 = load(after + 2 * k), g1 = load(after + 2 * k + 4);
-        const Floats gr = evens(g0, g1), gi = odds(g0, g1);
+        const FourCoefficients g = fourAt(after + 2 * k);
         // The projection of G on F over |F|^2: an unchanged coefficient
         // gives 1 exactly, a filter never amplifies.
-        Floats a = (gr * sr + gi * si) / (d * scale);
+        Floats a = (g.re * f.re + g.im * f.im) / (f.squares * scale);
         a = chosen(a > 1.0f, Floats{} + 1.0f, where(a > 0.0f, a));
-        weightLanes += where(counts, a);
+        weightLanes += where(f.counts, a);
     }
     weights += lanesSum(weightLanes);
     counted += countLanes[0] + countLanes[1] + countLanes[2] + countLanes[3];
@@ -108,13 +121,11 @@ void KeptSum::addKeptOrCleared(const float* before, const float* after, int n)
     Ints countLanes{}, keptLanes{};
     int k = 0;
     for (; k + 4 <= n; k += 4) {
-        const Floats b0 = load(before + 2 * k), b1 = load(before + 2 * k + 4);
-        const Floats sr = evens(b0, b1), si = odds(b0, b1);
-        const Ints counts = sr * sr + si * si > 0.0f;
-        countLanes -= counts;
+        const FourCoefficients f = fourAt(before + 2 * k);
+        countLanes -= f.counts;
         if (!after) continue;   // all cleared: nothing kept
-        const Floats g0 = load(after + 2 * k), g1 = load(after + 2 * k + 4);
-        keptLanes -= counts & ((evens(g0, g1) != 0.0f) | (odds(g0, g1) != 0.0f));
+        const FourCoefficients g = fourAt(after + 2 * k);
+        keptLanes -= f.counts & ((g.re != 0.0f) | (g.im != 0.0f));
     }
     counted += countLanes[0] + countLanes[1] + countLanes[2] + countLanes[3];
     weights += double(keptLanes[0] + keptLanes[1] + keptLanes[2] + keptLanes[3]);
@@ -132,12 +143,10 @@ void KeptSum::addWeighted(const float* before, const float* attenuation, int n)
     Ints countLanes{};
     int k = 0;
     for (; k + 4 <= n; k += 4) {
-        const Floats b0 = load(before + 2 * k), b1 = load(before + 2 * k + 4);
-        const Floats sr = evens(b0, b1), si = odds(b0, b1);
-        const Ints counts = sr * sr + si * si > 0.0f;
-        countLanes -= counts;
+        const FourCoefficients f = fourAt(before + 2 * k);
+        countLanes -= f.counts;
         const Floats w = load(attenuation + k);
-        weightLanes += where(counts, chosen(w > 1.0f, Floats{} + 1.0f, where(w > 0.0f, w)));
+        weightLanes += where(f.counts, chosen(w > 1.0f, Floats{} + 1.0f, where(w > 0.0f, w)));
     }
     weights += lanesSum(weightLanes);
     counted += countLanes[0] + countLanes[1] + countLanes[2] + countLanes[3];
