@@ -34,46 +34,35 @@ void BM_grey_pixels_256x256(benchmark::State& state)
 }
 BENCHMARK(BM_grey_pixels_256x256)->Unit(benchmark::kMicrosecond)->MinTime(0.2);
 
-// Two lines in three cleared, in whole blocks.
-void BM_fourn_to_real_low_pass_256x256(benchmark::State& state)
-{
-    const std::vector<float> input = randomSamples();
-    std::vector<float> data(1 + input.size());
-    std::vector<uint8_t> zeroLines(kSide, 0);
-    for (int line = 48; line < kSide - 40; ++line) zeroLines[line] = 1;
-    std::vector<float> columns((kSide + 1) * kSide);
-    for (auto _ : state) {
-        state.PauseTiming();
-        std::memcpy(data.data() + 1, input.data(), input.size() * sizeof(float));
-        state.ResumeTiming();
-        RealOut out{columns.data(), kSide + 1};
-        fournToReal(data.data(), kSide, kSide, -1, zeroLines.data(), out);
-        benchmark::DoNotOptimize(columns.data());
-        benchmark::ClobberMemory();
-    }
-}
-BENCHMARK(BM_fourn_to_real_low_pass_256x256)->Unit(benchmark::kMicrosecond)->MinTime(0.2);
+enum class Inverse { Whole, ByHalves };
 
-// Every line given: the whole transform, or its half-cost form.
-template <bool ByHalves>
-void BM_inverse_of_every_line_256x256(benchmark::State& state)
+// The inverse transform of random samples, with lines 48 .. 215 cleared (two
+// in three, in whole blocks, as a low-pass drag gives them) or every line given.
+template <Inverse transform, bool lowPass>
+void BM_inverse_transform_256x256(benchmark::State& state)
 {
     const std::vector<float> input = randomSamples();
     std::vector<float> data(1 + input.size());
-    const std::vector<uint8_t> given(kSide, 0);
+    std::vector<uint8_t> lineStates(kSide, kLineGiven);
+    if (lowPass)
+        for (int line = 48; line < kSide - 40; ++line) lineStates[line] = kLineZero;
     std::vector<float> columns((kSide + 1) * kSide);
     for (auto _ : state) {
         state.PauseTiming();
         std::memcpy(data.data() + 1, input.data(), input.size() * sizeof(float));
         state.ResumeTiming();
         RealOut out{columns.data(), kSide + 1};
-        if (ByHalves) hermitianToReal(data.data(), kSide, -1, given.data(), out);
-        else fournToReal(data.data(), kSide, kSide, -1, given.data(), out);
+        if (transform == Inverse::ByHalves) hermitianToReal(data.data(), kSide, -1, lineStates.data(), out);
+        else fournToReal(data.data(), kSide, kSide, -1, lineStates.data(), out);
         benchmark::DoNotOptimize(columns.data());
         benchmark::ClobberMemory();
     }
 }
-BENCHMARK(BM_inverse_of_every_line_256x256<false>)->Name("BM_fourn_to_real_every_line_256x256")->Unit(benchmark::kMicrosecond)->MinTime(0.2);
-BENCHMARK(BM_inverse_of_every_line_256x256<true>)->Name("BM_hermitian_to_real_256x256")->Unit(benchmark::kMicrosecond)->MinTime(0.2);
+BENCHMARK(BM_inverse_transform_256x256<Inverse::Whole, true>)
+    ->Name("BM_fourn_to_real_low_pass_256x256")->Unit(benchmark::kMicrosecond)->MinTime(0.2);
+BENCHMARK(BM_inverse_transform_256x256<Inverse::Whole, false>)
+    ->Name("BM_fourn_to_real_every_line_256x256")->Unit(benchmark::kMicrosecond)->MinTime(0.2);
+BENCHMARK(BM_inverse_transform_256x256<Inverse::ByHalves, false>)
+    ->Name("BM_hermitian_to_real_256x256")->Unit(benchmark::kMicrosecond)->MinTime(0.2);
 
 }  // namespace

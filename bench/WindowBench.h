@@ -5,9 +5,9 @@
 
 #include "RandomSamples.h"
 #include "engine/fft/Fourn.h"
+#include "support/TemporaryHome.h"
 
 #include <QApplication>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -22,10 +22,8 @@
 inline void ensureApplication()
 {
     if (QApplication::instance()) return;
-    static QTemporaryDir home;
+    static const TemporaryHome home;
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    for (const char* variable : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_RUNTIME_DIR", "XDG_CACHE_HOME"})
-        qputenv(variable, home.filePath(QString::fromLatin1(variable)).toLocal8Bit());
     static int argc = 1;
     static char name[] = "orbisk-bench";
     static char* argv[] = {name, nullptr};

@@ -2,13 +2,12 @@
 // attenuation against its formula, the Butterworth's approach to the ideal
 // cut, the band-pass of equal radii, the product before the inverse
 // transform, and the ideal filters untouched.
-#include "support/PlainFourn.h"
+#include "support/PlainInverse.h"
 #include "support/TestRow.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <vector>
 
 namespace {
 
@@ -55,9 +54,6 @@ const Case SmoothCases[] = {
     {RadialPass::High, FilterShape::Butterworth, 8, 20, 0},   {RadialPass::Band, FilterShape::Butterworth, 3, 50, 12},
     {RadialPass::Low, FilterShape::Butterworth, 8, 100, 0},
 };
-
-// The display position of sample index i: the centring shift.
-int shown(int i) { return i <= 128 ? i + 127 : i - 129; }
 
 } // namespace
 
@@ -178,28 +174,9 @@ TEST(FilterShapes, TheInversePassTransformsTheSpectrumTimesTheAttenuation)
         row.paint([](int x, int y) { return (x * 7 + y * 3) % 251 ^ (x / 16 + y / 16) % 2 * 90; });
         choose(row.engine, c);
         row.engine.CalculateAll();
-        std::vector<float> data(2 * 65536 + 1);
-        double weights = 0;   // the kept share: the mean attenuation of the coefficients there are
-        int counted = 0;
-        for (int u = 0; u < 256; ++u)
-            for (int v = 0; v < 256; ++v) {
-                const ComplexValue s = row.engine.spectrum()(u, v);
-                const double a = row.engine.FilterAttenuation(shown(u), shown(v));
-                data[2 * (u * 256 + v) + 1] = static_cast<float>(s.Re / 65536.0 * a);
-                data[2 * (u * 256 + v) + 2] = static_cast<float>(s.Im / 65536.0 * a);
-                if (double(s.Re) * s.Re + double(s.Im) * s.Im > 0) {
-                    weights += a;
-                    ++counted;
-                }
-            }
-        EXPECT_NEAR(row.engine.quality().kept, weights / counted, 1e-6) << int(c.shape);
-        const int32_t sizes[] = {0, 256, 256};
-        plainFourn(data.data(), sizes, 2, -1);
-        double worst = 0;
-        for (int u = 0; u < 256; ++u)
-            for (int v = 0; v < 256; ++v)
-                worst = std::max(worst, std::fabs(double(row.engine.recon()(u, v).Re) - data[2 * (u * 256 + v) + 1]));
-        EXPECT_LT(worst, 2e-3) << int(c.shape);
+        const PlainInverse plain = againstPlainInverse(row.engine);
+        EXPECT_LT(plain.worst, 2e-3) << int(c.shape);
+        EXPECT_NEAR(row.engine.quality().kept, plain.keptShare, 1e-6) << int(c.shape);
     }
 }
 

@@ -3,7 +3,7 @@
 // painted frequency leaves the reconstruction entirely.
 #include "engine/PaintedMask.h"
 
-#include "support/PlainFourn.h"
+#include "support/PlainInverse.h"
 #include "support/TestRow.h"
 
 #include <gtest/gtest.h>
@@ -12,7 +12,6 @@
 #include <set>
 #include <tuple>
 #include <utility>
-#include <vector>
 
 namespace {
 
@@ -179,25 +178,8 @@ TEST(PaintedMask, TheInversePassClearsExactlyTheSamplesShownAtErasedPositions)
         row.engine.paintedMask.paint(x, y, r, true);
     row.engine.runFOURN(0, 0);
 
-    const auto shown = [](int i) { return i <= 128 ? i + 127 : i - 129; };
-    std::vector<float> data(2 * 65536 + 1);
-    int counted = 0, kept = 0;   // the kept share: the coefficients there are, and those not erased
-    for (int u = 0; u < 256; ++u)
-        for (int v = 0; v < 256; ++v) {
-            const ComplexValue s = row.engine.spectrum()(u, v);
-            const bool erased = row.engine.FilterAttenuation(shown(u), shown(v)) == 0;
-            const bool counts = s.Re * s.Re + s.Im * s.Im > 0;
-            counted += counts;
-            kept += counts && !erased;
-            data[2 * (u * 256 + v) + 1] = erased ? 0.0f : static_cast<float>(s.Re / 65536.0);
-            data[2 * (u * 256 + v) + 2] = erased ? 0.0f : static_cast<float>(s.Im / 65536.0);
-        }
-    const int32_t sizes[] = {0, 256, 256};
-    plainFourn(data.data(), sizes, 2, -1);
-    double worst = 0;
-    for (int u = 0; u < 256; ++u)
-        for (int v = 0; v < 256; ++v)
-            worst = std::max(worst, std::fabs(double(row.engine.recon()(u, v).Re) - data[2 * (u * 256 + v) + 1]));
-    EXPECT_LT(worst, 2e-3);
-    EXPECT_EQ(row.engine.quality().kept, double(kept) / counted);
+    // An erased position attenuates by 0, any other by 1: the share is a count.
+    const PlainInverse plain = againstPlainInverse(row.engine);
+    EXPECT_LT(plain.worst, 2e-3);
+    EXPECT_EQ(row.engine.quality().kept, plain.keptShare);
 }
