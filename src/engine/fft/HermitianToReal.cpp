@@ -73,8 +73,8 @@ void selfHermitianPart(float* line, int32_t n)
 void makeHermitian(float* samples, int32_t n, const uint8_t* lineStates, int32_t from, int32_t to)
 {
     const size_t lineFloats = 2 * static_cast<size_t>(n);
-    thread_local std::vector<float> zeros;
-    zeros.assign(lineFloats, 0.0f);
+    thread_local std::vector<float> zeros;   // never written: a line of +0
+    if (zeros.size() != lineFloats) zeros.assign(lineFloats, 0.0f);
     for (int32_t x = from; x < to; ++x) {
         float* line = samples + x * lineFloats;
         const int32_t partner = (n - x) & (n - 1);
