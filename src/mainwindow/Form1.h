@@ -17,6 +17,7 @@
 #include "mainwindow/tools/FilterToolHost.h"
 #include "platform/PictureSurface.h"
 #include "platform/Services.h"
+#include "platform/UpperRegisterReset.h"
 #include "shell/AppPaths.h"
 #include "shell/menus/WindowMenuItems.h"
 
@@ -319,6 +320,7 @@ private:
     void shiftHalfSize(int panel);
 
     const QString commandLine_;
+    UpperRegisterReset upperRegisterReset_;
     std::unique_ptr<WindowAutomation> automation_;
     std::unique_ptr<OptionsMenu> options_;
     std::unique_ptr<PanelZoom> zoom_;

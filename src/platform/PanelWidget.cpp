@@ -3,6 +3,7 @@
 #include "platform/PictureSurface.h"
 #include "platform/PixelScale.h"
 #include "platform/RepaintBatch.h"
+#include "platform/UpperRegisterReset.h"
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -105,6 +106,7 @@ void PanelWidget::paintEvent(QPaintEvent* event)
     if (perPixel() == 1) {
         painter.drawImage(f, f, surface_.shown());
         if (!shading.isNull()) painter.drawImage(f, f, shading);
+        clearUpperRegisterHalves();
     } else {
         paintZoomed(painter, event->rect() & pictureRect());
     }
