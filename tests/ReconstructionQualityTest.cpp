@@ -1,6 +1,8 @@
 // The reconstruction's measures: kept share, RMS error and PSNR on known
 // cases, their text, and the difference picture.
 #include "engine/ReconstructionQuality.h"
+#include "engine/FTArray.h"
+#include "support/PlainInverse.h"
 #include "support/TestRow.h"
 
 #include <gtest/gtest.h>
@@ -140,6 +142,46 @@ TEST(ReconstructionQuality, APaintedMaskKeepsWhatIsNotErased)
             kept += !cleared[u * 256 + v];
         }
     EXPECT_EQ(row.engine.quality().kept, double(kept) / nonzero);
+}
+
+// The shares of a painted mask and of a smooth filter alone leave out the
+// spectrum's zero coefficients, those of each new spectrum: a block of them
+// under the painting and the filter's centre, then a whole new picture.
+TEST(ReconstructionQuality, PaintedAndSmoothSharesLeaveOutTheZeroCoefficientsOfEachSpectrum)
+{
+    enum class Filter { Painted, Gaussian, HighButterworth };
+    for (Filter filter : {Filter::Painted, Filter::Gaussian, Filter::HighButterworth}) {
+        SCOPED_TRACE(static_cast<int>(filter));
+        TestRow row;
+        row.paint(photoLike);
+        if (filter == Filter::Painted) {
+            row.engine.SetPaintedFilter();
+            row.engine.paintedMask.paint(127, 127, 9, true);
+            row.engine.paintedMask.paint(40, 200, 5, true);
+        } else {
+            row.engine.SetFilterShape(filter == Filter::Gaussian ? FilterShape::Gaussian : FilterShape::Butterworth, 3);
+            row.engine.SetFilterFT(filter == Filter::Gaussian ? 2 : 3);
+            row.engine.SetFilterRad(14);
+        }
+        row.engine.CalculateAll();
+        EXPECT_NEAR(row.engine.quality().kept, againstPlainInverse(row.engine).keptShare, 1e-6);
+
+        FTArray spectrum(256, 256);
+        row.engine.GetFTArray(spectrum);
+        for (int i : {0, 1, 2, 3, 254, 255})
+            for (int j = 0; j < 40; ++j) spectrum(i, j, 0) = spectrum(i, j, 1) = 0;
+        row.engine.SetFTArray(spectrum);
+        const PlainInverse withZeros = againstPlainInverse(row.engine);
+        EXPECT_NEAR(row.engine.quality().kept, withZeros.keptShare, 1e-6);
+        if (filter == Filter::Painted) {
+            EXPECT_EQ(row.engine.quality().kept, withZeros.keptShare);
+        }
+
+        row.paint([](int x, int y) { return (x / 8 + y / 8) % 2 * 200; });
+        row.engine.runFOURN(1, 0);
+        row.engine.runFOURN(0, 0);
+        EXPECT_NEAR(row.engine.quality().kept, againstPlainInverse(row.engine).keptShare, 1e-6);
+    }
 }
 
 TEST(ReconstructionQuality, TextsShowTheNumbersAndTheWindow)

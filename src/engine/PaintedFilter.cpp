@@ -55,22 +55,16 @@ void clComplexImage::clearPaintedSamples()
 
 // The coefficients the painting erases that count for the kept share (a
 // squared magnitude above 0 in Single, as KeptSum takes them), while the
-// display map is the centring shift: one sample a position.
-int64_t clComplexImage::erasedNonzeroCount() const
+// display map is the centring shift: one sample a position. Those are the
+// erased positions less the erased ones that show a zero coefficient, or
+// the erased ones among the few that show another.
+int64_t clComplexImage::erasedNonzeroCount()
 {
     const int N = TransformSize;
-    const uint8_t* marks = paintedMask.marks();
-    if (!marks || paintedMask.empty()) return 0;
-    int64_t count = 0;
-    for (int x = 0; x < N; ++x) {
-        if (paintedMask.columnCount(x) == 0) continue;
-        const uint8_t* column = marks + static_cast<size_t>(x) * N;
-        const ComplexValue* samples = Spectrum_.column(x >= N / 2 - 1 ? x - (N / 2 - 1) : x + N / 2 + 1);
-        // Without a branch a position, as clearMarked.
-        for (int y = 0; y < N; ++y) {
-            const ComplexValue& s = samples[y >= N / 2 - 1 ? y - (N / 2 - 1) : y + N / 2 + 1];
-            count += (column[y] != 0) & (s.Re * s.Re + s.Im * s.Im > 0);
-        }
-    }
-    return count;
+    if (paintedMask.empty()) return 0;
+    const ZeroCoefficients& zeros = zeroCoefficients();
+    int64_t listedErased = 0;
+    for (const ZeroCoefficients::Position& p : zeros.positions())
+        listedErased += paintedMask.erased(displayPosition(p.column, N), displayPosition(p.row, N));
+    return zeros.listsZeros() ? paintedMask.count() - listedErased : listedErased;
 }

@@ -20,7 +20,7 @@ void clComplexImage::prepareForwardSamples()
     greyLevels(data_.data() + 1, count, sourceGrey_.data());
     Mixes.clear();
     Quality_ = {};
-    radialCounts_.forget();
+    forgetSpectrumCounts();
     if (Window == SpectrumWindow::None) return;
     double w[TransformSize];
     for (int k = 0; k < N; ++k) w[k] = windowWeight(Window, k, N);
@@ -29,6 +29,18 @@ void clComplexImage::prepareForwardSamples()
             const size_t m = static_cast<size_t>(x) * N + y;
             data_[2 * m + 1] = static_cast<float>(sourceGrey_[m] * w[x] * w[y]);
         }
+}
+
+void clComplexImage::forgetSpectrumCounts()
+{
+    radialCounts_.forget();
+    zeros_.forget();
+}
+
+const ZeroCoefficients& clComplexImage::zeroCoefficients()
+{
+    zeros_.find([this](int x) { return Spectrum_.column(x); }, TransformSize);
+    return zeros_;
 }
 
 void clComplexImage::measureKeptShare(const SampleScale& scaled)
@@ -61,7 +73,7 @@ void clComplexImage::measureKeptShare(const SampleScale& scaled)
     // count of those there are, less the erased ones.
     if (FilterPainted && !FilterShaped() && !FilterRadial && !FilterCustom && scaled.powerOfTwo && displayMapIsShift_) {
         KeptSum sum;
-        for (int x = 0; x < N; ++x) sum.addKeptOrCleared(reinterpret_cast<const float*>(Spectrum_.column(x)), nullptr, N);
+        sum.counted = zeroCoefficients().nonzeroCount();
         sum.weights = double(sum.counted - erasedNonzeroCount());
         Quality_.kept = sum.share();
         return;

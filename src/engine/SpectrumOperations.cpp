@@ -21,7 +21,7 @@ bool clComplexImage::hasTransform() const
 
 void clComplexImage::redrawChangedSpectrum()
 {
-    radialCounts_.forget();
+    forgetSpectrumCounts();
     DrawArray(true, DimX_, DimY_);
     runFOURN(0, 0);
 }

@@ -44,7 +44,7 @@ void clComplexImage::SetDimensionFFT(int n)
     DimXY_ = n * n;
     Recon_.resize(n + 1);
     Spectrum_.redim(n + 1, n + 1);
-    radialCounts_.forget();
+    forgetSpectrumCounts();
 }
 
 void clComplexImage::SetInvert(int panel, bool value)

@@ -10,6 +10,7 @@
 #include "engine/EngineGrid.h"
 #include "engine/PaintedMask.h"
 #include "engine/RadialKeptCounts.h"
+#include "engine/ZeroCoefficients.h"
 #include "engine/Reconstruction.h"
 #include "engine/WorkingArray.h"
 #include "engine/shapes/AttenuationTable.h"
@@ -307,8 +308,12 @@ private:
     void prepareForwardSamples();
     // Before the inverse transform overwrites its input: the kept share.
     void measureKeptShare(const SampleScale& scaled);
+    // The spectrum changed: what the kept share counted of it is forgotten.
+    void forgetSpectrumCounts();
+    // The spectrum's zero coefficients, found unless they are known.
+    const ZeroCoefficients& zeroCoefficients();
     double shapedKeptShare();
-    int64_t erasedNonzeroCount() const;
+    int64_t erasedNonzeroCount();
     // After it: the error against the source, the quality complete.
     void measureReconstructionError();
     void showQuality();
@@ -394,6 +399,9 @@ private:
     // The spectrum's nonzero coefficients by distance, for the kept share of
     // an ideal radial filter; forgotten whenever the spectrum changes.
     RadialKeptCounts radialCounts_;
+    // Its coefficients that carry nothing, for the kept share of a painted
+    // mask or a smooth filter alone; forgotten with the counts.
+    ZeroCoefficients zeros_;
     std::vector<uint8_t> sourceGrey_;
     MessageLabel* QualityLabel_ = nullptr;
 };

@@ -1,11 +1,31 @@
 #include "engine/shapes/AttenuationTable.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstring>
 
 namespace {
 
 constexpr int N = AttenuationTable::Side;
+
+typedef float Floats __attribute__((vector_size(16)));
+typedef int32_t Ints __attribute__((vector_size(16)));
+
+// The limited attenuations of a column summed in four lanes of Single, the
+// lanes added in Double.
+double keptColumnSum(const float* column)
+{
+    Floats lanes{};
+    for (int y = 0; y < N; y += 4) {
+        Floats w;
+        std::memcpy(&w, column + y, sizeof w);
+        const Ints above = w > 1.0f, positive = w > 0.0f;
+        const Ints one = std::bit_cast<Ints>(Floats{} + 1.0f);
+        lanes += std::bit_cast<Floats>((above & one) | (~above & positive & std::bit_cast<Ints>(w)));
+    }
+    return double(lanes[0]) + double(lanes[1]) + double(lanes[2]) + double(lanes[3]);
+}
 
 void squaredDistances(float centre, double* d2)
 {
@@ -30,9 +50,11 @@ void AttenuationTable::update(const RadialFilter& filter)
     if (filter.shape == FilterShape::Ideal) buildIdeal(dx2, dy2);
     else buildSmooth(dx2, dy2);
     zeroColumns_.resize(N);
+    keptSum_ = 0;
     for (int x = 0; x < N; ++x) {
         const float* c = column(x);
         zeroColumns_[static_cast<size_t>(x)] = std::all_of(c, c + N, [](float a) { return a == 0.0f; });
+        keptSum_ += keptColumnSum(c);
     }
 }
 

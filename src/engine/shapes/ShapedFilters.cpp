@@ -138,24 +138,29 @@ void clComplexImage::attenuateIntoSamples(const SampleScale& scaled)
 }
 
 // The kept share of a smooth filter alone, from the weights the product
-// takes, laid out as attenuateIntoSamples reads them.
+// takes. With the centring shift every sample takes the weight of one
+// position and every position gives its weight to one sample: the sum over
+// the samples that count is the table's less the weights of the zero
+// coefficients, or where those are most, the sum of the others' weights.
+// Any other map gives each sample the weight it was given.
 double clComplexImage::shapedKeptShare()
 {
     const int N = TransformSize;
-    const AttenuationTable& table = shapedAttenuation();
-    const int firstRun = N / 2 + 1;
-    static const float kNone[TransformSize] = {};
     KeptSum sum;
-    for (int u = 0; u < N; ++u) {
-        const float* column = reinterpret_cast<const float*>(Spectrum_.column(u));
-        if (!displayMapIsShift_) {
-            sum.addWeighted(column, sampleWeights_.data() + static_cast<size_t>(u) * N, N);
-            continue;
-        }
-        const int shown = displayPosition(u, N);
-        const float* weights = table.columnIsZero(shown) ? nullptr : table.column(shown);
-        sum.addWeighted(column, weights ? weights + N / 2 - 1 : kNone, firstRun);
-        sum.addWeighted(column + 2 * firstRun, weights ? weights : kNone, N - firstRun);
+    if (!displayMapIsShift_) {
+        for (int u = 0; u < N; ++u)
+            sum.addWeighted(reinterpret_cast<const float*>(Spectrum_.column(u)),
+                            sampleWeights_.data() + static_cast<size_t>(u) * N, N);
+        return sum.share();
     }
+    const AttenuationTable& table = shapedAttenuation();
+    const ZeroCoefficients& zeros = zeroCoefficients();
+    double listed = 0;
+    for (const ZeroCoefficients::Position& p : zeros.positions()) {
+        const float w = table.at(displayPosition(p.column, N), displayPosition(p.row, N));
+        listed += w > 1 ? 1.0f : w > 0 ? w : 0.0f;
+    }
+    sum.counted = zeros.nonzeroCount();
+    sum.weights = zeros.listsZeros() ? table.keptSum() - listed : listed;
     return sum.share();
 }
