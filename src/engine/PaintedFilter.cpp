@@ -2,6 +2,9 @@
 // erased positions cleared in the transform's working copy, before it runs.
 #include "engine/clComplexImage.h"
 
+#include <cstdint>
+#include <cstring>
+
 void clComplexImage::SetPaintedFilter()
 {
     NoFilterFT();
@@ -10,15 +13,29 @@ void clComplexImage::SetPaintedFilter()
 
 namespace {
 
-// The samples of a run whose marks are set made +0, without a branch a
-// sample: the marks of a stroke are too scattered to predict.
-void clearMarked(float* samples, const uint8_t* marks, int count)
+// The samples of a run whose marks are set made +0: each sample's two
+// parts as one 64-bit word, kept or cleared without a branch (the marks of
+// a stroke are too scattered to predict), and eight samples without a mark
+// passed over untouched (a stroke leaves most of a column unmarked).
+void clearMarkedSamples(float* samples, const uint8_t* marks, int count)
 {
     for (int k = 0; k < count; ++k) {
-        const bool marked = marks[k] != 0;
-        samples[2 * k] = marked ? 0.0f : samples[2 * k];
-        samples[2 * k + 1] = marked ? 0.0f : samples[2 * k + 1];
+        uint64_t parts;
+        std::memcpy(&parts, samples + 2 * k, sizeof parts);
+        parts &= uint64_t{marks[k] == 0} * ~uint64_t{0};
+        std::memcpy(samples + 2 * k, &parts, sizeof parts);
     }
+}
+
+void clearMarked(float* samples, const uint8_t* marks, int count)
+{
+    int k = 0;
+    for (; k + 8 <= count; k += 8) {
+        uint64_t eight;
+        std::memcpy(&eight, marks + k, sizeof eight);
+        if (eight != 0) clearMarkedSamples(samples + 2 * k, marks + k, 8);
+    }
+    clearMarkedSamples(samples + 2 * k, marks + k, count - k);
 }
 
 } // namespace
