@@ -139,6 +139,27 @@ TEST_P(PassKernelsPath, ClearedSamplesArePositiveZeros)
     EXPECT_EQ(kept, 9);   // within 4 of the centre; those at 5 lie on the circle
 }
 
+// Weights 0, 1, tiny and in between; in place too, and from any start.
+TEST_P(VectorPassKernels, WeighEqualsThePortableLoop)
+{
+    unsigned seed = 11;
+    for (int n : {1, 3, 4, 7, 8, 13, 129, 256}) {
+        const std::vector<float> spectrum = awkwardFloats(2 * n, seed++);
+        std::vector<float> weights = awkwardFloats(n, seed++);
+        for (int i = 0; i < n; ++i) {
+            const float w = std::fabs(weights[i]);
+            weights[i] = i % 5 == 0 ? 0.0f : i % 5 == 1 ? 1.0f : i % 5 == 2 ? 1e-30f : w / (1.0f + w);
+        }
+        for (float scale : {1.0f / 65536, 1.0f, 3.0f}) {
+            std::vector<float> expected(2 * n), actual(2 * n, 7.0f), inPlace = spectrum;
+            portable().weigh(spectrum.data(), expected.data(), n, scale, weights.data());
+            kernels().weigh(spectrum.data(), actual.data(), n, scale, weights.data());
+            kernels().weigh(inPlace.data(), inPlace.data(), n, scale, weights.data());
+            EXPECT_TRUE(sameBits(expected, actual) && sameBits(expected, inPlace)) << "n " << n << " scale " << scale;
+        }
+    }
+}
+
 // A picture's real parts in columns with a float of padding each, values
 // inside [low, high], a third of them on a tie of the level rounding or next
 // to one.

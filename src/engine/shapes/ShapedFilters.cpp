@@ -7,7 +7,7 @@
 #include "engine/NumericRules.h"
 #include "engine/ReconstructionQuality.h"
 #include "engine/fft/FournToReal.h"
-#include "engine/shapes/WeighSamples.h"
+#include "engine/fft/kernels/KernelPaths.h"
 
 #include <stdexcept>
 
@@ -100,6 +100,7 @@ void clComplexImage::attenuateIntoSamples(const SampleScale& scaled)
 {
     const int N = TransformSize;
     const AttenuationTable& table = shapedAttenuation();
+    const auto weighSamples = kernelpaths::fastestKernels().pass.weigh;
     columnStates_.assign(N, kLineGiven);
     if (!displayMapIsShift_) {
         sampleWeights_.assign(static_cast<size_t>(N) * N, 1.0f);

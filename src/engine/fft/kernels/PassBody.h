@@ -15,8 +15,9 @@ namespace {
 
 // Ops supplies, beyond VectorOps (VectorOps.h):
 // - distances(dx2, dy2): the kFloats floats float(dx2 + dy2[k]);
-// - partMasks(mask, first, second): the mask of each of kFloats samples
-//   doubled for its two parts, samples 0 to kFloats/2 - 1 in first;
+// - partMasks(mask, first, second): each of kFloats lanes (a sample's mask
+//   or weight) doubled for the two parts of its sample, samples 0 to
+//   kFloats/2 - 1 in first;
 // - allSet(mask): every lane of the mask set;
 // - pixelsOfFour<Invert>(parts, scale): the pixels of four rows of a column
 //   from their real parts, as 32-bit integers; a level outside 0..255 gives
@@ -107,6 +108,19 @@ struct PassBody {
         loopKernels.scaleAndClear(from + 2 * i, to + 2 * i, n - i, scale, RadialClear{});
     }
 
+    static void weigh(const float* from, float* to, int n, float scale, const float* weights)
+    {
+        const V s = Ops::broadcast(scale);
+        int i = 0;
+        for (; i + kFloats <= n; i += kFloats) {
+            V first, second;
+            Ops::partMasks(Ops::load(weights + i), first, second);
+            Ops::store(to + 2 * i, Ops::mul(Ops::mul(Ops::load(from + 2 * i), s), first));
+            Ops::store(to + 2 * i + kFloats, Ops::mul(Ops::mul(Ops::load(from + 2 * i + kFloats), s), second));
+        }
+        loopKernels.weigh(from + 2 * i, to + 2 * i, n - i, scale, weights + i);
+    }
+
     // One 4 x 4 tile from the quotient in doubles: four columns of four
     // rows, transposed in registers into four rows. Returns the pixels
     // without their top byte, which is clear when every level is in 0..255.
@@ -192,7 +206,8 @@ struct PassBody {
                             : greyTiles<false>(re, columnFloats, width, height, scale, pixels, rowPixels);
     }
 
-    static constexpr Kernels kernels = {Ops::template entry<scaleAndClear>, Ops::template entry<greyPixels>};
+    static constexpr Kernels kernels = {Ops::template entry<scaleAndClear>, Ops::template entry<weigh>,
+                                        Ops::template entry<greyPixels>};
 };
 
 }  // namespace

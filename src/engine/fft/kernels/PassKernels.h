@@ -1,7 +1,8 @@
 #pragma once
 // The array work of the inverse pass around the transform: scaling and
-// filtering the spectrum into the transform's samples, and the grey pixels
-// of the result's real parts. Each instruction-set path
+// filtering the spectrum into the transform's samples (an ideal filter
+// clearing them, a smooth one weighing them), and the grey pixels of the
+// result's real parts. Each instruction-set path
 // (see KernelPaths.h) gives the same bits as the plain loops.
 
 #include <cstddef>
@@ -48,6 +49,9 @@ struct Kernels {
     // n complex samples (2n floats): to[k] = from[k] * scale, except that both
     // parts of sample i are +0 where the filter clears it (from may be to).
     void (*scaleAndClear)(const float* from, float* to, int n, float scale, const RadialClear& clear);
+    // n complex samples: to[2i] = from[2i] * scale * weights[i], and the same
+    // for to[2i + 1], rounded after each product (from may be to).
+    void (*weigh)(const float* from, float* to, int n, float scale, const float* weights);
     // Pixel (x, y) of a width x height picture, pixels[y * rowPixels + x],
     // from the real part re[x * columnFloats + y]. Returns false, with the
     // pixels undefined, if a level is not in 0..255 (a NaN level).

@@ -21,6 +21,14 @@ void scaleAndClear(const float* from, float* to, int n, float scale, const Radia
     }
 }
 
+void weigh(const float* from, float* to, int n, float scale, const float* weights)
+{
+    for (int i = 0; i < n; ++i) {
+        to[2 * i] = from[2 * i] * scale * weights[i];
+        to[2 * i + 1] = from[2 * i + 1] * scale * weights[i];
+    }
+}
+
 bool greyPixels(const float* re, size_t columnFloats, int width, int height, GreyScale scale,
                 uint32_t* pixels, size_t rowPixels)
 {
@@ -41,6 +49,6 @@ bool greyPixels(const float* re, size_t columnFloats, int width, int height, Gre
 
 }  // namespace
 
-const Kernels loopKernels = {scaleAndClear, greyPixels};
+const Kernels loopKernels = {scaleAndClear, weigh, greyPixels};
 
 }  // namespace passkernels
