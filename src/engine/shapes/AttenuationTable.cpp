@@ -1,7 +1,6 @@
 #include "engine/shapes/AttenuationTable.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <cstring>
 
@@ -10,21 +9,23 @@ namespace {
 constexpr int N = AttenuationTable::Side;
 
 typedef float Floats __attribute__((vector_size(16)));
-typedef int32_t Ints __attribute__((vector_size(16)));
 
-// The limited attenuations of a column summed in four lanes of Single, the
-// lanes added in Double.
-double keptColumnSum(const float* column)
+// The attenuations of a column (each in 0 .. 1) summed in four vectors of
+// four lanes of Single, so that the additions need not wait for each other,
+// the lanes added in Double.
+double columnSum(const float* column)
 {
-    Floats lanes{};
-    for (int y = 0; y < N; y += 4) {
-        Floats w;
-        std::memcpy(&w, column + y, sizeof w);
-        const Ints above = w > 1.0f, positive = w > 0.0f;
-        const Ints one = std::bit_cast<Ints>(Floats{} + 1.0f);
-        lanes += std::bit_cast<Floats>((above & one) | (~above & positive & std::bit_cast<Ints>(w)));
-    }
-    return double(lanes[0]) + double(lanes[1]) + double(lanes[2]) + double(lanes[3]);
+    static_assert(N % 16 == 0);
+    Floats lanes[4] = {};
+    for (int y = 0; y < N; y += 16)
+        for (int k = 0; k < 4; ++k) {
+            Floats w;
+            std::memcpy(&w, column + y + 4 * k, sizeof w);
+            lanes[k] += w;
+        }
+    double sum = 0;
+    for (const Floats& l : lanes) sum += double(l[0]) + double(l[1]) + double(l[2]) + double(l[3]);
+    return sum;
 }
 
 void squaredDistances(float centre, double* d2)
@@ -50,11 +51,11 @@ void AttenuationTable::update(const RadialFilter& filter)
     if (filter.shape == FilterShape::Ideal) buildIdeal(dx2, dy2);
     else buildSmooth(dx2, dy2);
     zeroColumns_.resize(N);
-    keptSum_ = 0;
+    sum_ = 0;
     for (int x = 0; x < N; ++x) {
         const float* c = column(x);
         zeroColumns_[static_cast<size_t>(x)] = std::all_of(c, c + N, [](float a) { return a == 0.0f; });
-        keptSum_ += keptColumnSum(c);
+        sum_ += columnSum(c);
     }
 }
 

@@ -34,9 +34,8 @@ public:
     bool columnIsZero(int x) const { return zeroColumns_[static_cast<size_t>(x)] != 0; }
     // Row y, (0, y) .. (255, y), for pictures drawn row by row.
     const float* row(int y) const;
-    // The sum of every attenuation, each limited to 0 .. 1 as the kept share
-    // counts it.
-    double keptSum() const { return keptSum_; }
+    // The sum of every attenuation (each lies in 0 .. 1).
+    double sum() const { return sum_; }
 
 private:
     void buildIdeal(const double* dx2, const double* dy2);
@@ -59,7 +58,7 @@ private:
     bool valid_ = false;
     std::vector<float> values_;
     std::vector<uint8_t> zeroColumns_;
-    double keptSum_ = 0;
+    double sum_ = 0;
     mutable std::vector<float> rows_;   // the table by rows, when it is not symmetric
     mutable bool rowsValid_ = false;
 };

@@ -139,7 +139,7 @@ void clComplexImage::attenuateIntoSamples(const SampleScale& scaled)
 }
 
 // The kept share of a smooth filter alone, from the weights the product
-// takes. With the centring shift every sample takes the weight of one
+// takes (each in 0 .. 1, as the share limits them). With the centring shift every sample takes the weight of one
 // position and every position gives its weight to one sample: the sum over
 // the samples that count is the table's less the weights of the zero
 // coefficients, or where those are most, the sum of the others' weights.
@@ -157,11 +157,9 @@ double clComplexImage::shapedKeptShare()
     const AttenuationTable& table = shapedAttenuation();
     const ZeroCoefficients& zeros = zeroCoefficients();
     double listed = 0;
-    for (const ZeroCoefficients::Position& p : zeros.positions()) {
-        const float w = table.at(displayPosition(p.column, N), displayPosition(p.row, N));
-        listed += w > 1 ? 1.0f : w > 0 ? w : 0.0f;
-    }
+    for (const ZeroCoefficients::Position& p : zeros.positions())
+        listed += table.at(displayPosition(p.column, N), displayPosition(p.row, N));
     sum.counted = zeros.nonzeroCount();
-    sum.weights = zeros.listsZeros() ? table.keptSum() - listed : listed;
+    sum.weights = zeros.listsZeros() ? table.sum() - listed : listed;
     return sum.share();
 }
