@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <set>
 #include <tuple>
 #include <utility>
@@ -182,4 +183,69 @@ TEST(PaintedMask, TheInversePassClearsExactlyTheSamplesShownAtErasedPositions)
     const PlainInverse plain = againstPlainInverse(row.engine);
     EXPECT_LT(plain.worst, 2e-3);
     EXPECT_EQ(row.engine.quality().kept, plain.keptShare);
+}
+
+namespace {
+
+// The reconstruction of the row's inverse pass, bit for bit as a copy of
+// the engine (which holds no lines) makes it from scratch.
+void expectFreshPassBits(clComplexImage& engine, const char* step)
+{
+    SCOPED_TRACE(step);
+    engine.runFOURN(0, 0);
+    clComplexImage fresh = engine;
+    fresh.runFOURN(0, 0);
+    const Reconstruction& held = engine.recon();
+    const Reconstruction& made = fresh.recon();
+    ASSERT_EQ(held.extent(), made.extent());
+    const size_t count = static_cast<size_t>(held.extent()) * held.extent();
+    EXPECT_EQ(std::memcmp(held.columns(), made.columns(), count * sizeof(float)), 0);
+    EXPECT_EQ(held.range().low, made.range().low);
+    EXPECT_EQ(held.range().high, made.range().high);
+}
+
+} // namespace
+
+// A stroke transforms only the lines whose display columns it changed; the
+// others keep what the last pass made of them. Every step gives the bits of
+// a pass that holds nothing: strokes across the centre, the edges and the
+// blocks' bounds, a restore, and what must make every line anew (a new
+// spectrum, a pass without the painting, an engine assigned another's).
+TEST(PaintedMask, AStrokeGivesTheBitsOfAPassThatHoldsNothing)
+{
+    TestRow row;
+    row.paint(cosinePicture);
+    clComplexImage& e = row.engine;
+    e.SetPaintedFilter();
+    e.CalculateAll();
+    expectFreshPassBits(e, "unpainted");
+    e.paintedMask.paint(100, 60, 6, true);
+    expectFreshPassBits(e, "a dab");
+    e.paintedMask.paintAlong(100, 60, 112, 70, 4, true);
+    expectFreshPassBits(e, "a stroke");
+    for (const auto& [x, y] : {std::pair{127, 127}, {0, 0}, {255, 126}, {134, 40}, {135, 200}, {119, 90}}) {
+        e.paintedMask.paint(x, y, 2, true);
+        expectFreshPassBits(e, "a dab at the centre, an edge or a block's bound");
+    }
+    e.paintedMask.paint(104, 62, 3, false);
+    expectFreshPassBits(e, "restored");
+    expectFreshPassBits(e, "unchanged");
+
+    e.RandomizePhases();
+    expectFreshPassBits(e, "a new spectrum");
+    e.FilterPainted = false;
+    e.runFOURN(0, 0);
+    e.FilterPainted = true;
+    expectFreshPassBits(e, "after a pass without the painting");
+
+    TestRow other;
+    other.paint([](int x, int y) { return (x * 3 + y * y) % 256; });
+    other.engine.SetPaintedFilter();
+    other.engine.CalculateAll();
+    other.engine.paintedMask = e.paintedMask;
+    e = other.engine;
+    expectFreshPassBits(e, "assigned another row's engine");
+    other.paint([](int x, int y) { return (x ^ y) % 200; });   // e draws on other's panels now
+    e.runFOURN(1, 0);
+    expectFreshPassBits(e, "a new picture");
 }

@@ -1,7 +1,11 @@
 // The painted mask's part of the inverse pass: the samples shown at the
-// erased positions cleared in the transform's working copy, before it runs.
+// erased positions cleared in the transform's working copy, before it runs,
+// and the blocks of lines that a stroke left as they were held.
 #include "engine/clComplexImage.h"
 
+#include "engine/fft/HermitianToReal.h"
+
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 
@@ -55,6 +59,7 @@ void clComplexImage::clearPaintedSamples()
             // Display column x shows sample column u, whose samples 0 .. N/2
             // are shown at rows N/2 - 1 .. N - 1 and the rest at 0 .. N/2 - 2.
             const int u = x >= N / 2 - 1 ? x - (N / 2 - 1) : x + N / 2 + 1;
+            if (columnStates_[u] == kLineTransformed) continue;   // held (see HeldHalves)
             float* samples = data_.data() + 2 * static_cast<size_t>(u) * N + 1;
             clearMarked(samples, column + N / 2 - 1, N / 2 + 1);
             clearMarked(samples + 2 * (N / 2 + 1), column, N / 2 - 1);
@@ -68,6 +73,50 @@ void clComplexImage::clearPaintedSamples()
             data_[2 * m + 2] = 0;
         }
     }
+}
+
+// A block of lines is held when the last pass left it holding its
+// transform (the samples unchanged since, the same spectrum and scale) and
+// the display columns of its lines carry the marks they had then. Those of
+// the lines' partners then do too: a partner line is shown in the partner
+// column, whose marks are those of the line's column turned round.
+const uint8_t* clComplexImage::holdPaintedHalves(const SampleScale& scaled)
+{
+    const int N = TransformSize;
+    HeldHalves& h = heldHalves_;
+    const bool usable = h.valid && h.spectrum == spectrumStamp_ && h.scale.powerOfTwo == scaled.powerOfTwo &&
+                        h.scale.count == scaled.count && h.scale.reciprocal == scaled.reciprocal;
+    h.valid = false;   // until this pass has transformed
+    if (!usable) return nullptr;
+    static const uint8_t kUnmarked[TransformSize] = {};
+    const uint8_t* marks = paintedMask.marks();
+    const auto marksNow = [&](int u) { return marks ? marks + static_cast<size_t>(displayPosition(u, N)) * N : kUnmarked; };
+    const auto marksThen = [&](int u) { return h.marks.data() + static_cast<size_t>(displayPosition(u, N)) * N; };
+    const auto unchanged = [&](int u) { return std::memcmp(marksNow(u), marksThen(u), N) == 0; };
+    const int block = hermitianBlockLines();
+    h.keep.assign(N, 0);
+    bool any = false;
+    for (int first = 0; first <= N / 2; first += block) {
+        const int end = std::min(first + block, N / 2 + 1);
+        bool same = true;
+        for (int u = first; u < end && same; ++u) same = unchanged(u);
+        if (!same) continue;
+        for (int u = first; u < end; ++u) h.keep[u] = h.keep[(N - u) % N] = 1;
+        any = true;
+    }
+    return any ? h.keep.data() : nullptr;
+}
+
+void clComplexImage::keepPaintedHalves(const SampleScale& scaled)
+{
+    const int N = TransformSize;
+    HeldHalves& h = heldHalves_;
+    h.marks.resize(static_cast<size_t>(N) * N);
+    if (const uint8_t* marks = paintedMask.marks()) std::copy_n(marks, h.marks.size(), h.marks.begin());
+    else std::fill(h.marks.begin(), h.marks.end(), uint8_t{0});
+    h.scale = scaled;
+    h.spectrum = spectrumStamp_;
+    h.valid = true;
 }
 
 // The coefficients the painting erases that count for the kept share (a

@@ -9,6 +9,7 @@
 #include "platform/MessageLabel.h"
 #include "platform/PictureSurface.h"
 
+#include <atomic>
 #include <cmath>
 #include <stdexcept>
 
@@ -33,6 +34,8 @@ void clComplexImage::prepareForwardSamples()
 
 void clComplexImage::forgetSpectrumCounts()
 {
+    static std::atomic<uint64_t> stamps{0};
+    spectrumStamp_ = ++stamps;
     radialCounts_.forget();
     zeros_.forget();
 }

@@ -59,7 +59,7 @@ void clComplexImage::forwardPass()
         }
         source = pixels_.data();
     }
-    held_.valid = false;   // the samples are written anew below
+    held_.valid = heldHalves_.valid = false;   // the samples are written anew below
     const bool anyGrey = sourcesamples::gather(source, N, N, data_.data() + 1);
     prepareForwardSamples();
     // The spectrum is re-dimensioned (all zero) by every forward pass; the
@@ -119,11 +119,18 @@ void clComplexImage::inversePass(float r2)
     // A smooth shape or the band-pass multiplies the samples instead.
     const bool radialAlone = FilterRadial && !FilterCustom && displayMapIsShift_;
     const bool shaped = FilterShaped();
+    // The painted mask alone holds the blocks of lines a stroke left as
+    // they were (see HeldHalves); any other pass leaves nothing held.
+    const bool paintedAlone = FilterPainted && !shaped && !FilterRadial && !FilterCustom && displayMapIsShift_ &&
+                              scaled.powerOfTwo && DisplayMap_.width() >= N && DisplayMap_.height() >= N;
+    const uint8_t* keep = nullptr;
+    if (paintedAlone) keep = holdPaintedHalves(scaled);
+    else heldHalves_.valid = false;
     if (shaped) {
         attenuateIntoSamples(scaled);   // holds no column (see scaleIntoSamples)
     } else {
         // Columns are held only where nothing changes the samples after this.
-        scaleIntoSamples(scaled, r2, radialAlone, radialAlone && !FilterPainted);
+        scaleIntoSamples(scaled, r2, radialAlone, radialAlone && !FilterPainted, keep);
         if (!radialAlone && (FilterRadial || FilterCustom)) blockFilteredPositions(r2);
     }
     if (FilterPainted) clearPaintedSamples();
@@ -135,11 +142,14 @@ void clComplexImage::inversePass(float r2)
     // The smooth shapes and the painted mask are newer than every result
     // that has to stay bit for bit: they take the transform of half cost,
     // which holds no column.
-    const bool byHalves = (shaped || FilterPainted) &&
-                          std::find(columnStates_.begin(), columnStates_.end(), kLineTransformed) == columnStates_.end();
+    const bool byHalves =
+        (shaped || FilterPainted) &&
+        (paintedAlone ||
+         std::find(columnStates_.begin(), columnStates_.end(), kLineTransformed) == columnStates_.end());
     if (byHalves) hermitianToReal(data_.data(), N, -1, columnStates_.data(), out);
     else fournToReal(data_.data(), N, N, -1, columnStates_.data(), out);
     held_.valid = !shaped && !byHalves;   // every column marked held now holds its transform
+    if (paintedAlone) keepPaintedHalves(scaled);
     Recon_.setRange({out.low, out.high});
     measureReconstructionError();
     DrawArray(false, N, N);
@@ -186,8 +196,10 @@ bool clComplexImage::holdsColumn(int x, const SampleScale& scaled) const
 // changes the samples after this), a column the filter does not reach is
 // kept (held) with its first-dimension transform, and is neither written
 // nor transformed again while its spectrum column and the scale stay the
-// same (see holdsColumn).
-void clComplexImage::scaleIntoSamples(const SampleScale& scaled, float r2, bool radialAlone, bool holding)
+// same (see holdsColumn). Columns marked in keep are neither written nor
+// transformed: they hold their transform already (see HeldHalves).
+void clComplexImage::scaleIntoSamples(const SampleScale& scaled, float r2, bool radialAlone, bool holding,
+                                     const uint8_t* keep)
 {
     static_assert(TransformSize >= 8, "fournToReal keeps the columns it transforms from 8 lines on");
     const int N = TransformSize;
@@ -209,6 +221,11 @@ void clComplexImage::scaleIntoSamples(const SampleScale& scaled, float r2, bool 
     held_.held.resize(N);
     held_.sources.resize(static_cast<size_t>(N) * N);
     for (int x = 0; x < N; ++x) {
+        if (keep && keep[x]) {
+            columnStates_[x] = kLineTransformed;
+            held_.held[x] = 0;
+            continue;
+        }
         const float* column = reinterpret_cast<const float*>(Spectrum_.column(x));
         float* samples = data_.data() + 2 * static_cast<size_t>(x) * N + 1;
         passkernels::RadialClear clear;

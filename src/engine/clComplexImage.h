@@ -290,7 +290,8 @@ private:
         double count;
         float operator()(float v) const { return powerOfTwo ? v * reciprocal : static_cast<float>(v / count); }
     };
-    void scaleIntoSamples(const SampleScale& scale, float r2, bool radialAlone, bool holding);
+    void scaleIntoSamples(const SampleScale& scale, float r2, bool radialAlone, bool holding,
+                          const uint8_t* keep = nullptr);
     void blockFilteredPositions(float r2);
     void clearBlockedSamples();
     // The spectrum, scaled and times the shaped filter's attenuation, into
@@ -308,7 +309,8 @@ private:
     void prepareForwardSamples();
     // Before the inverse transform overwrites its input: the kept share.
     void measureKeptShare(const SampleScale& scaled);
-    // The spectrum changed: what the kept share counted of it is forgotten.
+    // The spectrum changed: what the kept share counted of it is forgotten,
+    // and it gets a new stamp (see HeldHalves).
     void forgetSpectrumCounts();
     // The spectrum's zero coefficients, found unless they are known.
     const ZeroCoefficients& zeroCoefficients();
@@ -390,6 +392,38 @@ private:
         ~HeldColumns() = default;
     };
     HeldColumns held_;
+    // Lines of samples that hold the first-dimension transform of their
+    // Hermitian part, in the blocks hermitianToReal works on, as the last
+    // inverse pass with the painted mask alone left them: a brush stroke
+    // transforms only the blocks whose display columns it changed. marks
+    // is the mask those transforms were made with. It goes with the samples
+    // like held_, and an assignment holds nothing: the spectrum it brings
+    // is not the one the lines were made from.
+    struct HeldHalves {
+        bool valid = false;
+        SampleScale scale{};
+        uint64_t spectrum = 0;   // the spectrumStamp_ they were made from
+        WorkingArray<uint8_t> marks;
+        WorkingArray<uint8_t> keep;   // this pass: the lines that keep what they hold
+
+        HeldHalves() = default;
+        HeldHalves(const HeldHalves&) {}
+        HeldHalves& operator=(const HeldHalves&)
+        {
+            valid = false;
+            return *this;
+        }
+        HeldHalves(HeldHalves&&) noexcept = default;
+        HeldHalves& operator=(HeldHalves&&) noexcept = default;
+        ~HeldHalves() = default;
+    };
+    HeldHalves heldHalves_;
+    // The painted mask's held blocks for this pass (see HeldHalves), or
+    // null where nothing can be held.
+    const uint8_t* holdPaintedHalves(const SampleScale& scale);
+    void keepPaintedHalves(const SampleScale& scale);
+    // A new stamp, unique in the program, with every change of the spectrum.
+    uint64_t spectrumStamp_ = 0;
     bool holdsColumn(int x, const SampleScale& scale) const;
     const float* filteredColumn(int x, const SampleScale& scale, float* scratch) const;
     AttenuationTable attenuation_;          // of the shaped filter, kept until it changes

@@ -155,7 +155,10 @@ void toRealByHalves(const Kernels& kernels, float* data, int32_t n, int sign, co
     // cache; the partners it reads lie above every block transformed.
     const LengthTables& tables = tablesFor(n, sign);
     for (int32_t first = 0; first <= n / 2; first += kLineLanes) {
-        makeHermitian(samples, n, lineStates, first, std::min(first + kLineLanes, n / 2 + 1));
+        const int32_t end = std::min(first + kLineLanes, n / 2 + 1);
+        if (std::all_of(lineStates + first, lineStates + end, [](uint8_t s) { return s == kLineTransformed; }))
+            continue;
+        makeHermitian(samples, n, lineStates, first, end);
         transformLineBlock(samples + first * lineFloats, n, tables, kernels);
     }
 
@@ -181,6 +184,11 @@ void toRealByHalves(const Kernels& kernels, float* data, int32_t n, int sign, co
 }  // namespace
 }  // namespace fournkernels
 #endif
+
+int32_t hermitianBlockLines()
+{
+    return fournkernels::kLineLanes;
+}
 
 void hermitianToReal(float* data, int32_t n, int sign, const uint8_t* lineStates, RealOut& out)
 {

@@ -14,6 +14,13 @@
 
 // fournToReal(data, n, n, sign, lineStates, out) to rounding, for a square
 // transform (n a power of two, at least 32; smaller sizes are handed to
-// fournToReal) whose line states are kLineGiven or kLineZero only. The
-// samples are left undefined.
+// fournToReal) whose line states are kLineGiven or kLineZero, except as
+// below. Lines 0 .. n/2 are made Hermitian and transformed along dimension 1
+// in blocks of hermitianBlockLines() lines from line 0 on, and are left
+// holding those transforms; the other lines are left undefined. A block
+// whose lines (those up to n/2) are all kLineTransformed is taken as holding
+// its transforms already: the last call left them, and nothing it read for
+// them (the block's lines and their partners n - x) has changed since. Its
+// partners' states are then not read.
 void hermitianToReal(float* data, int32_t n, int sign, const uint8_t* lineStates, RealOut& out);
+int32_t hermitianBlockLines();
