@@ -92,7 +92,7 @@ TEST(HeldColumns, HighPassDragStepsGiveTheBitsOfFreshPasses)
 
 // The held columns go with the samples, which a copy of the engine leaves
 // out and an assignment keeps: a state put back (as undo does) after a
-// spectrum change, and a copy's first pass, still give a fresh pass's bits.
+// spectrum change, and a copy's first pass, give a fresh pass's bits.
 TEST(HeldColumns, SurviveCopiesAndAssignmentsOfTheEngine)
 {
     const auto picture = [](int x, int y) { return (x * 5 + y * 3 + (x ^ y)) % 256; };

@@ -178,15 +178,12 @@ const float* clComplexImage::filteredColumn(int x, const SampleScale& scaled, fl
 
 // Whether column x of the samples holds the first-dimension transform of
 // spectrum column x scaled as given: the transform made it so in the last
-// inverse pass from the same spectrum column, with the same scale.
+// inverse pass, from the same spectrum (the same stamp) with the same scale.
 bool clComplexImage::holdsColumn(int x, const SampleScale& scaled) const
 {
-    const int N = TransformSize;
     const SampleScale& kept = held_.scale;
-    return held_.valid && held_.held[x] && kept.powerOfTwo == scaled.powerOfTwo && kept.count == scaled.count &&
-           kept.reciprocal == scaled.reciprocal &&
-           std::memcmp(Spectrum_.column(x), held_.sources.data() + static_cast<size_t>(x) * N,
-                       N * sizeof(ComplexValue)) == 0;
+    return held_.valid && held_.held[x] && held_.spectrum == spectrumStamp_ && kept.powerOfTwo == scaled.powerOfTwo &&
+           kept.count == scaled.count && kept.reciprocal == scaled.reciprocal;
 }
 
 // The spectrum, scaled, into the transform's samples; with radialAlone the
@@ -195,8 +192,8 @@ bool clComplexImage::holdsColumn(int x, const SampleScale& scaled) const
 // even written: the transform takes them as +0. With holding (nothing
 // changes the samples after this), a column the filter does not reach is
 // kept (held) with its first-dimension transform, and is neither written
-// nor transformed again while its spectrum column and the scale stay the
-// same (see holdsColumn). Columns marked in keep are neither written nor
+// nor transformed again while the spectrum and the scale stay the same
+// (see holdsColumn). Columns marked in keep are neither written nor
 // transformed: they hold their transform already (see HeldHalves).
 void clComplexImage::scaleIntoSamples(const SampleScale& scaled, float r2, bool radialAlone, bool holding,
                                      const uint8_t* keep)
@@ -219,7 +216,6 @@ void clComplexImage::scaleIntoSamples(const SampleScale& scaled, float r2, bool 
     }
     columnStates_.assign(N, kLineGiven);
     held_.held.resize(N);
-    held_.sources.resize(static_cast<size_t>(N) * N);
     for (int x = 0; x < N; ++x) {
         if (keep && keep[x]) {
             columnStates_[x] = kLineTransformed;
@@ -251,8 +247,6 @@ void clComplexImage::scaleIntoSamples(const SampleScale& scaled, float r2, bool 
             continue;
         }
         held_.held[x] = unfiltered;
-        if (unfiltered)
-            std::copy_n(Spectrum_.column(x), N, held_.sources.begin() + static_cast<ptrdiff_t>(x) * N);
         if (scaled.powerOfTwo) {
             kernels.scaleAndClear(column, samples, N, scaled.reciprocal, clear);
         } else {
@@ -261,6 +255,7 @@ void clComplexImage::scaleIntoSamples(const SampleScale& scaled, float r2, bool 
         }
     }
     held_.scale = scaled;
+    held_.spectrum = spectrumStamp_;
     held_.valid = false;   // until the transform has run
 }
 

@@ -374,19 +374,22 @@ private:
     // Columns of samples that hold the first-dimension transform of their
     // spectrum column, scaled and not filtered, as the last inverse pass
     // left them: a high-pass radius drag transforms only the columns its
-    // disc reaches. sources keeps each such spectrum column to compare. It
-    // goes with the samples: a copy of the engine holds nothing, and an
-    // engine assigned another's state keeps its own with its own samples
-    // (the spectrum columns compared then tell what still holds).
+    // disc reaches. They go with the samples: a copy of the engine holds
+    // nothing, and so does an engine assigned another's state, whose
+    // spectrum is not the one the columns were made from.
     struct HeldColumns {
         bool valid = false;   // false once anything else may have changed the samples
         SampleScale scale{};
+        uint64_t spectrum = 0;   // the spectrumStamp_ they were made from
         WorkingArray<uint8_t> held;
-        WorkingArray<ComplexValue> sources;
 
         HeldColumns() = default;
         HeldColumns(const HeldColumns&) {}
-        HeldColumns& operator=(const HeldColumns&) { return *this; }
+        HeldColumns& operator=(const HeldColumns&)
+        {
+            valid = false;
+            return *this;
+        }
         HeldColumns(HeldColumns&&) noexcept = default;
         HeldColumns& operator=(HeldColumns&&) noexcept = default;
         ~HeldColumns() = default;
@@ -397,8 +400,7 @@ private:
     // inverse pass with the painted mask alone left them: a brush stroke
     // transforms only the blocks whose display columns it changed. marks
     // is the mask those transforms were made with. It goes with the samples
-    // like held_, and an assignment holds nothing: the spectrum it brings
-    // is not the one the lines were made from.
+    // as held_ does.
     struct HeldHalves {
         bool valid = false;
         SampleScale scale{};
