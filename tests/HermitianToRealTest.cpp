@@ -11,8 +11,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/fft/FournPaths.h"
 #include "engine/fft/FournToReal.h"
 #include "engine/fft/HermitianToReal.h"
+#include "support/InstructionPaths.h"
 #include "support/PlainFourn.h"
 
 namespace {
@@ -65,43 +67,45 @@ TEST(HermitianToReal, GivesThePlainLoopsRealPartsToRounding)
         {64, Spectrum::AnyComplex, true},   {32, Spectrum::OfAPicture, false},  {16, Spectrum::AnyComplex, true},
     };
     unsigned seed = 40;
-    for (const Case& c : cases) {
-        const std::vector<float> spectrum = spectrumFor(c, seed++);
-        const std::vector<uint8_t> states = statesFor(c);
-        std::vector<float> expected = spectrum, given = spectrum;
-        const size_t lineFloats = 2 * static_cast<size_t>(c.n);
-        for (int32_t x = 0; x < c.n; ++x)
-            if (states[x] == kLineZero) {
-                std::fill_n(expected.begin() + 1 + x * lineFloats, lineFloats, 0.0f);
-                std::fill_n(given.begin() + 1 + x * lineFloats, lineFloats, std::nanf(""));
-            }
-        const int32_t sizes[] = {0, c.n, c.n};
-        plainFourn(expected.data(), sizes, 2, -1);
+    for (kernelpaths::Path path : availablePaths()) {
+        for (const Case& c : cases) {
+            const std::vector<float> spectrum = spectrumFor(c, seed++);
+            const std::vector<uint8_t> states = statesFor(c);
+            std::vector<float> expected = spectrum, given = spectrum;
+            const size_t lineFloats = 2 * static_cast<size_t>(c.n);
+            for (int32_t x = 0; x < c.n; ++x)
+                if (states[x] == kLineZero) {
+                    std::fill_n(expected.begin() + 1 + x * lineFloats, lineFloats, 0.0f);
+                    std::fill_n(given.begin() + 1 + x * lineFloats, lineFloats, std::nanf(""));
+                }
+            const int32_t sizes[] = {0, c.n, c.n};
+            plainFourn(expected.data(), sizes, 2, -1);
 
-        const size_t columnFloats = c.n + 1;
-        std::vector<float> columns(columnFloats * c.n, 9.0f);
-        RealOut out{columns.data(), columnFloats};
-        hermitianToReal(given.data(), c.n, -1, states.data(), out);
+            const size_t columnFloats = c.n + 1;
+            std::vector<float> columns(columnFloats * c.n, 9.0f);
+            RealOut out{columns.data(), columnFloats};
+            fournkernels::hermitianToRealOnPath(path, given.data(), c.n, -1, states.data(), out);
 
-        double largest = 0;
-        for (int32_t m = 0; m < c.n * c.n; ++m) largest = std::max(largest, std::fabs(double(expected[1 + 2 * m])));
-        double worst = 0;
-        float low = 0, high = 0;
-        bool untouched = true;
-        for (int32_t x = 0; x < c.n; ++x) {
-            for (int32_t y = 0; y < c.n; ++y) {
-                const float re = columns[x * columnFloats + y];
-                worst = std::max(worst, std::fabs(double(re) - expected[1 + 2 * (x * c.n + y)]));
-                low = std::min(low, re);
-                high = std::max(high, re);
+            double largest = 0;
+            for (int32_t m = 0; m < c.n * c.n; ++m) largest = std::max(largest, std::fabs(double(expected[1 + 2 * m])));
+            double worst = 0;
+            float low = 0, high = 0;
+            bool untouched = true;
+            for (int32_t x = 0; x < c.n; ++x) {
+                for (int32_t y = 0; y < c.n; ++y) {
+                    const float re = columns[x * columnFloats + y];
+                    worst = std::max(worst, std::fabs(double(re) - expected[1 + 2 * (x * c.n + y)]));
+                    low = std::min(low, re);
+                    high = std::max(high, re);
+                }
+                untouched = untouched && columns[x * columnFloats + c.n] == 9.0f;
             }
-            untouched = untouched && columns[x * columnFloats + c.n] == 9.0f;
+            const std::string where = nameOf(c) + " on " + pathName(path);
+            EXPECT_LE(worst, 2e-6 * largest) << where;
+            EXPECT_TRUE(untouched) << where;
+            EXPECT_EQ(out.low, low) << where;
+            EXPECT_EQ(out.high, high) << where;
         }
-        const std::string where = nameOf(c);
-        EXPECT_LE(worst, 2e-6 * largest) << where;
-        EXPECT_TRUE(untouched) << where;
-        EXPECT_EQ(out.low, low) << where;
-        EXPECT_EQ(out.high, high) << where;
     }
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// fourn and fournToReal on a chosen instruction-set path, for the tests and
+// fourn, fournToReal and hermitianToReal on a chosen instruction-set path, for the tests and
 // the benchmark; the program takes the fastest (KernelPaths.h).
 
 #include <cstdint>
@@ -15,5 +15,6 @@ using kernelpaths::Path;
 void fournOnPath(Path path, float* data, const int32_t* sizes, int dimCount, int sign);
 void fournToRealOnPath(Path path, float* data, int32_t n1, int32_t n2, int sign, const uint8_t* lineStates,
                        RealOut& out);
+void hermitianToRealOnPath(Path path, float* data, int32_t n, int sign, const uint8_t* lineStates, RealOut& out);
 
 }  // namespace fournkernels

@@ -4,6 +4,7 @@
 #include "engine/fft/HermitianToReal.h"
 
 #include "engine/fft/FournDimension.h"
+#include "engine/fft/FournPaths.h"
 #include "engine/fft/kernels/KernelPaths.h"
 
 #include <algorithm>
@@ -114,37 +115,6 @@ void packPairs(float* row, const float* samples, int32_t n, int32_t x, int32_t f
     }
 }
 
-// The smallest and largest of the real parts delivered, as MinOf and MaxOf
-// take them: a NaN changes neither (minps and maxps keep their second
-// operand for one), and the order they are met in changes nothing.
-void takeRange(RealOut& out, int32_t n)
-{
-    // Four of each, so that the comparisons need not wait for each other.
-    __m128 low[4], high[4];
-    for (int k = 0; k < 4; ++k) {
-        low[k] = _mm_set1_ps(out.low);
-        high[k] = _mm_set1_ps(out.high);
-    }
-    for (int32_t x = 0; x < n; ++x) {
-        const float* column = out.re + x * out.columnFloats;
-        for (int32_t y = 0; y < n; y += 16)
-            for (int k = 0; k < 4; ++k) {
-                const __m128 v = _mm_loadu_ps(column + y + 4 * k);
-                low[k] = _mm_min_ps(v, low[k]);
-                high[k] = _mm_max_ps(v, high[k]);
-            }
-    }
-    for (int k = 0; k < 4; ++k) {
-        float lows[4], highs[4];
-        _mm_storeu_ps(lows, low[k]);
-        _mm_storeu_ps(highs, high[k]);
-        for (int lane = 0; lane < 4; ++lane) {
-            out.low = lows[lane] < out.low ? lows[lane] : out.low;
-            out.high = highs[lane] > out.high ? highs[lane] : out.high;
-        }
-    }
-}
-
 void toRealByHalves(const Kernels& kernels, float* data, int32_t n, int sign, const uint8_t* lineStates,
                     RealOut& out)
 {
@@ -175,10 +145,9 @@ void toRealByHalves(const Kernels& kernels, float* data, int32_t n, int sign, co
             rowsAt.in[r] = packed.data() + tables.reversed[r] * 2 * kRunLanes;
             rowsAt.out[r] = out.re + r * out.columnFloats + first;
         }
-        kernels.runSweeps(rows, n, tables.twRe.data(), tables.twImPairs.data(), rowsAt.in, rowsAt.out,
-                          tables.reversed.data());
+        kernels.runSweepsWithRange(rows, n, tables.twRe.data(), tables.twImPairs.data(), rowsAt.in, rowsAt.out,
+                                   tables.reversed.data(), out.low, out.high);
     }
-    takeRange(out, n);
 }
 
 }  // namespace
@@ -188,6 +157,16 @@ void toRealByHalves(const Kernels& kernels, float* data, int32_t n, int sign, co
 int32_t hermitianBlockLines()
 {
     return fournkernels::kLineLanes;
+}
+
+void fournkernels::hermitianToRealOnPath(Path path, float* data, int32_t n, int sign, const uint8_t* lineStates,
+                                         RealOut& out)
+{
+#if defined(__SSE2__)
+    if (n >= 2 * kRunLanes && (n & (n - 1)) == 0)
+        return toRealByHalves(kernelpaths::kernelsOn(path).fourn, data, n, sign, lineStates, out);
+#endif
+    fournToRealOnPath(path, data, n, n, sign, lineStates, out);
 }
 
 void hermitianToReal(float* data, int32_t n, int sign, const uint8_t* lineStates, RealOut& out)

@@ -21,8 +21,9 @@ namespace {
 // - RealRange, a running smallest and largest real part, with
 //   realRange(low, high) to start one, storeRealParts(to, a, range) to store
 //   the real parts of a's samples one after the other from `to` and take them
-//   into the range, and narrowest(range, low, high) to fold it into low and
-//   high;
+//   into the range, storeWithRange(to, a, range) to store a and take all its
+//   floats into the range, and narrowest(range, low, high) to fold it into
+//   low and high;
 // - entry<f>, the function through which the kernel f is called.
 template <class Ops>
 struct Block {
@@ -166,6 +167,16 @@ struct Block {
                           reversed);
     }
 
+    static void runSweepsWithRange(float* rows, int n, const float* twRe, const float* twIm, const float* const* in,
+                                   float* const* out, const int32_t* reversed, float& low, float& high)
+    {
+        typename Ops::RealRange range = Ops::realRange(low, high);
+        const auto putWithRange = [&range](float* to, int o, V a) { Ops::storeWithRange(to + o, a, range); };
+        sweeps<kRunLanes>(rows, [in](int r) { return in[r]; }, [out](int r) { return out[r]; }, n, twRe, twIm,
+                          reversed, putWithRange);
+        Ops::narrowest(range, low, high);
+    }
+
     // runSweeps with only the real parts of the result kept: the last level
     // stores those of row r at out.re + r * out.columnFloats, lane l at
     // float l, and takes them into out's range.
@@ -204,7 +215,8 @@ struct Block {
     }
 
     static constexpr Kernels kernels = {Ops::template entry<levels<kLineLanes>>, Ops::template entry<levels<kRunLanes>>,
-                                        Ops::template entry<runSweeps>, Ops::template entry<runSweepsToReal>,
+                                        Ops::template entry<runSweeps>, Ops::template entry<runSweepsWithRange>,
+                                        Ops::template entry<runSweepsToReal>,
                                         Ops::template entry<gatherLines>,
                                         Ops::template entry<scatterLines>};
 };

@@ -35,6 +35,10 @@ struct Kernels {
     // rows is the scratch between them.
     void (*runSweeps)(float* rows, int n, const float* twRe, const float* twImPairs, const float* const* in,
                       float* const* out, const int32_t* reversed);
+    // runSweeps taking every float of the result into the range low .. high
+    // (a NaN changes neither end).
+    void (*runSweepsWithRange)(float* rows, int n, const float* twRe, const float* twImPairs, const float* const* in,
+                               float* const* out, const int32_t* reversed, float& low, float& high);
     // runSweeps keeping only the real parts of the result: row r's, lane l's
     // at out.re[r * out.columnFloats + l], with their range.
     void (*runSweepsToReal)(float* rows, int n, const float* twRe, const float* twImPairs, const float* const* in,

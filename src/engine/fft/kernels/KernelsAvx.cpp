@@ -67,6 +67,13 @@ struct AvxOps : VectorOps<Floats8, AvxOps> {
         range.low = _mm_min_ps(re, range.low);
         range.high = _mm_max_ps(re, range.high);
     }
+    static void storeWithRange(float* to, V a, RealRange& range)
+    {
+        _mm256_storeu_ps(to, a);
+        const __m128 first = _mm256_castps256_ps128(a), second = _mm256_extractf128_ps(a, 1);
+        range.low = _mm_min_ps(second, _mm_min_ps(first, range.low));
+        range.high = _mm_max_ps(second, _mm_max_ps(first, range.high));
+    }
     static void narrowest(const RealRange& range, float& low, float& high) { foldRange(range.low, range.high, low, high); }
 
     static V distances(double dx2, const double* dy2)

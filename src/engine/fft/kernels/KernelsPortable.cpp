@@ -77,6 +77,14 @@ struct PortableOps {
             range.high = re > range.high ? re : range.high;
         }
     }
+    static void storeWithRange(float* to, V a, RealRange& range)
+    {
+        for (int k = 0; k < kFloats; ++k) {
+            to[k] = a.f[k];
+            range.low = a.f[k] < range.low ? a.f[k] : range.low;
+            range.high = a.f[k] > range.high ? a.f[k] : range.high;
+        }
+    }
     static void narrowest(const RealRange& range, float& low, float& high)
     {
         low = range.low;

@@ -49,6 +49,12 @@ struct Sse2Ops : VectorOps<Floats4, Sse2Ops> {
         range.low = _mm_min_ps(re, range.low);
         range.high = _mm_max_ps(re, range.high);
     }
+    static void storeWithRange(float* to, V a, RealRange& range)
+    {
+        _mm_storeu_ps(to, a);
+        range.low = _mm_min_ps(a, range.low);
+        range.high = _mm_max_ps(a, range.high);
+    }
     static void narrowest(const RealRange& range, float& low, float& high) { foldRange(range.low, range.high, low, high); }
 
     static V distances(double dx2, const double* dy2)
