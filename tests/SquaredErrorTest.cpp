@@ -78,18 +78,4 @@ TEST(SquaredError, ExactReconstructionHasNoError)
     EXPECT_EQ(squaredError(r.data(), Stride, g.data(), N, {0.49f, 255.49f}), 0.0);
 }
 
-TEST(SquaredError, GreyLevelsAreTheRealParts)
-{
-    for (size_t count : {size_t(0), size_t(3), size_t(17), size_t(65536)}) {
-        std::vector<float> parts(2 * count);
-        std::vector<uint8_t> to(count, 7);
-        for (size_t m = 0; m < count; ++m) {
-            parts[2 * m] = static_cast<float>((m * 37) % 256);
-            parts[2 * m + 1] = 1000.0f;   // imaginary parts are not read
-        }
-        greyLevels(parts.data(), count, to.data());
-        for (size_t m = 0; m < count; ++m) ASSERT_EQ(to[m], (m * 37) % 256) << count << ": " << m;
-    }
-}
-
 }  // namespace

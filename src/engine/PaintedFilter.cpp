@@ -90,8 +90,9 @@ const uint8_t* clComplexImage::holdPaintedHalves(const SampleScale& scaled)
     if (!usable) return nullptr;
     static const uint8_t kUnmarked[TransformSize] = {};
     const uint8_t* marks = paintedMask.marks();
-    const auto marksNow = [&](int u) { return marks ? marks + static_cast<size_t>(displayPosition(u, N)) * N : kUnmarked; };
-    const auto marksThen = [&](int u) { return h.marks.data() + static_cast<size_t>(displayPosition(u, N)) * N; };
+    const auto column = [N](int u) { return static_cast<size_t>(displayPosition(u, N)) * N; };
+    const auto marksNow = [&](int u) { return marks ? marks + column(u) : kUnmarked; };
+    const auto marksThen = [&](int u) { return h.marks.data() + column(u); };
     const auto unchanged = [&](int u) { return std::memcmp(marksNow(u), marksThen(u), N) == 0; };
     const int block = hermitianBlockLines();
     h.keep.assign(N, 0);

@@ -16,9 +16,6 @@
 void clComplexImage::prepareForwardSamples()
 {
     const int N = TransformSize;
-    const size_t count = static_cast<size_t>(N) * N;
-    sourceGrey_.resize(count);
-    greyLevels(data_.data() + 1, count, sourceGrey_.data());
     Mixes.clear();
     Quality_ = {};
     forgetSpectrumCounts();

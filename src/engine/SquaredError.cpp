@@ -92,26 +92,6 @@ __attribute__((target("avx"))) double exactSum8(const float* reconstruction, siz
 
 }  // namespace
 
-void greyLevels(const float* parts, size_t count, uint8_t* to)
-{
-    size_t m = 0;
-#if defined(__SSE2__)
-    // Sixteen at a time: the real parts of four pairs of registers, as
-    // whole numbers, packed to bytes.
-    for (; m + 16 <= count; m += 16) {
-        __m128i levels[4];
-        for (int k = 0; k < 4; ++k) {
-            const __m128 a = _mm_loadu_ps(parts + 2 * (m + 4 * k)), b = _mm_loadu_ps(parts + 2 * (m + 4 * k) + 4);
-            levels[k] = _mm_cvttps_epi32(_mm_shuffle_ps(a, b, _MM_SHUFFLE(2, 0, 2, 0)));
-        }
-        const __m128i bytes =
-            _mm_packus_epi16(_mm_packs_epi32(levels[0], levels[1]), _mm_packs_epi32(levels[2], levels[3]));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(to + m), bytes);
-    }
-#endif
-    for (; m < count; ++m) to[m] = static_cast<uint8_t>(parts[2 * m]);
-}
-
 double squaredError(const float* reconstruction, size_t stride, const uint8_t* grey, int n, LevelRange range)
 {
     // Written so that a range that is not a number takes the general way.

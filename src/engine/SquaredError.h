@@ -6,11 +6,6 @@
 #include <cstddef>
 #include <cstdint>
 
-// The real parts of count interleaved complex samples (every second float
-// from parts on), whole grey levels 0 .. 255 as the forward pass reads
-// them, into to.
-void greyLevels(const float* parts, size_t count, uint8_t* to);
-
 // Sum over n columns of n samples of (round(r) - g)^2, round to the nearest
 // whole level (ties to even): column x of the reconstruction starts at
 // x * stride, that of the grey levels at x * n (n at most 256). low and

@@ -60,7 +60,8 @@ void clComplexImage::forwardPass()
         source = pixels_.data();
     }
     held_.valid = heldHalves_.valid = false;   // the samples are written anew below
-    const bool anyGrey = sourcesamples::gather(source, N, N, data_.data() + 1);
+    sourceGrey_.resize(static_cast<size_t>(N) * N);
+    const bool anyGrey = sourcesamples::gather(source, N, N, data_.data() + 1, sourceGrey_.data());
     prepareForwardSamples();
     // The spectrum is re-dimensioned (all zero) by every forward pass; the
     // samples a transform writes need no clearing first.

@@ -303,9 +303,9 @@ private:
     bool hasTransform() const;
     void redrawChangedSpectrum();
     template <typename Change> void changeEachCoefficient(Change change);
-    // The forward pass's grey levels (in data_) kept for the measures, the
-    // window applied to them, and the mixes, the quality and the counts
-    // for the kept share forgotten.
+    // The window applied to the forward pass's grey levels (gathered into
+    // data_, and into sourceGrey_ for the measures), and the mixes, the
+    // quality and the counts for the kept share forgotten.
     void prepareForwardSamples();
     // Before the inverse transform overwrites its input: the kept share.
     void measureKeptShare(const SampleScale& scaled);
