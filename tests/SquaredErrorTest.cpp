@@ -1,7 +1,6 @@
 // The whole-picture squared error against its definition, summed exactly in
 // Double sample by sample, on reconstructions inside the range that its
-// Single lanes sum exactly, and against the columns' sums outside it; and
-// the grey levels kept as bytes.
+// Single lanes sum exactly, and against the columns' sums outside it.
 #include "engine/ReconstructionQuality.h"
 #include "engine/SquaredError.h"
 
@@ -64,6 +63,17 @@ TEST(SquaredError, EqualsItsDefinitionOverTheWholePicture)
             EXPECT_NEAR(sum, definition(r, g), 1e-6 * sum);
         }
     }
+}
+
+// A value that is not a number (which the range leaves out) makes the sum
+// not a number, whichever way it is taken.
+TEST(SquaredError, ANaNInTheReconstructionIsNoNumber)
+{
+    std::vector<float> r(Stride * Stride, 100.25f);
+    std::vector<uint8_t> g(N * N, 90);
+    EXPECT_EQ(squaredError(r.data(), Stride, g.data(), N, {100.25f, 100.25f}), 100.0 * N * N);
+    r[200 * Stride + 17] = std::nanf("");
+    EXPECT_TRUE(std::isnan(squaredError(r.data(), Stride, g.data(), N, {100.25f, 100.25f})));
 }
 
 TEST(SquaredError, ExactReconstructionHasNoError)

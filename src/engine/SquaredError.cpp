@@ -88,6 +88,41 @@ __attribute__((target("avx"))) double exactSum8(const float* reconstruction, siz
     return sum;
 }
 
+// The same sum in whole numbers, sixteen samples at a time: the levels
+// rounded as above, packed to 16 bits with the grey levels beside them
+// (within 511 levels every difference fits), and the squares summed in
+// pairs into 32-bit lanes, which is exact. A NaN, which rounds to no whole
+// number, sends the sum back to exactSum8.
+__attribute__((target("avx2"))) double exactSumAvx2(const float* reconstruction, size_t stride, const uint8_t* grey,
+                                                    int n)
+{
+    constexpr int Nearest = _MM_FROUND_TO_NEAREST_INT | _MM_FROUND_NO_EXC;
+    int64_t sum = 0;
+    __m256 unordered = _mm256_setzero_ps();
+    for (int x = 0; x < n; ++x) {
+        const float* r = reconstruction + static_cast<size_t>(x) * stride;
+        const uint8_t* g = grey + static_cast<size_t>(x) * n;
+        __m256i squares = _mm256_setzero_si256();
+        for (int y = 0; y < n; y += 16) {
+            const __m256 first = _mm256_loadu_ps(r + y), second = _mm256_loadu_ps(r + y + 8);
+            unordered = _mm256_or_ps(unordered, _mm256_cmp_ps(first, second, _CMP_UNORD_Q));
+            // Levels 0..3, 8..11, 4..7, 12..15, as the packing leaves them;
+            // the grey levels taken in the same order.
+            const __m256i levels = _mm256_packs_epi32(_mm256_cvtps_epi32(_mm256_round_ps(first, Nearest)),
+                                                      _mm256_cvtps_epi32(_mm256_round_ps(second, Nearest)));
+            const __m256i greys = _mm256_permute4x64_epi64(
+                _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(g + y))), _MM_SHUFFLE(3, 1, 2, 0));
+            const __m256i d = _mm256_sub_epi16(levels, greys);
+            squares = _mm256_add_epi32(squares, _mm256_madd_epi16(d, d));
+        }
+        alignas(32) int32_t lanes[8];
+        _mm256_store_si256(reinterpret_cast<__m256i*>(lanes), squares);
+        for (int32_t lane : lanes) sum += lane;
+    }
+    if (_mm256_movemask_ps(unordered) != 0) return exactSum8(reconstruction, stride, grey, n);
+    return static_cast<double>(sum);
+}
+
 #endif
 
 }  // namespace
@@ -98,6 +133,11 @@ double squaredError(const float* reconstruction, size_t stride, const uint8_t* g
     const bool bounded = range.high <= LargestDifference && range.low >= 255 - LargestDifference;
     if (bounded && n % 32 == 0 && n <= 256) {
 #if defined(ORBISK_KERNELS_AVX)
+        static const bool avx2 = [] {
+            __builtin_cpu_init();
+            return __builtin_cpu_supports("avx2") != 0;
+        }();
+        if (avx2) return exactSumAvx2(reconstruction, stride, grey, n);
         static const bool avx = kernelpaths::pathAvailable(kernelpaths::Path::Avx);
         if (avx) return exactSum8(reconstruction, stride, grey, n);
 #endif
