@@ -84,8 +84,7 @@ const uint8_t* clComplexImage::holdPaintedHalves(const SampleScale& scaled)
 {
     const int N = TransformSize;
     HeldHalves& h = heldHalves_;
-    const bool usable = h.valid && h.spectrum == spectrumStamp_ && h.scale.powerOfTwo == scaled.powerOfTwo &&
-                        h.scale.count == scaled.count && h.scale.reciprocal == scaled.reciprocal;
+    const bool usable = h.madeFrom(spectrumStamp_, scaled);
     h.valid = false;   // until this pass has transformed
     if (!usable) return nullptr;
     static const uint8_t kUnmarked[TransformSize] = {};

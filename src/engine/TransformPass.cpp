@@ -142,7 +142,8 @@ void clComplexImage::inversePass(float r2)
     RealOut out{Recon_.columns(), static_cast<size_t>(Recon_.extent())};
     // The smooth shapes and the painted mask are newer than every result
     // that has to stay bit for bit: they take the transform of half cost,
-    // which holds no column.
+    // which holds no column as fournToReal does (the painted mask alone
+    // holds blocks of lines instead, see HeldHalves).
     const bool byHalves =
         (shaped || FilterPainted) &&
         (paintedAlone ||
@@ -182,9 +183,7 @@ const float* clComplexImage::filteredColumn(int x, const SampleScale& scaled, fl
 // inverse pass, from the same spectrum (the same stamp) with the same scale.
 bool clComplexImage::holdsColumn(int x, const SampleScale& scaled) const
 {
-    const SampleScale& kept = held_.scale;
-    return held_.valid && held_.held[x] && held_.spectrum == spectrumStamp_ && kept.powerOfTwo == scaled.powerOfTwo &&
-           kept.count == scaled.count && kept.reciprocal == scaled.reciprocal;
+    return held_.held[x] && held_.madeFrom(spectrumStamp_, scaled);
 }
 
 // The spectrum, scaled, into the transform's samples; with radialAlone the

@@ -10,9 +10,9 @@
 #include "engine/EngineGrid.h"
 #include "engine/PaintedMask.h"
 #include "engine/RadialKeptCounts.h"
-#include "engine/ZeroCoefficients.h"
 #include "engine/Reconstruction.h"
 #include "engine/WorkingArray.h"
+#include "engine/ZeroCoefficients.h"
 #include "engine/shapes/AttenuationTable.h"
 #include "engine/shapes/RadialFilter.h"
 #include "engine/ReconstructionQuality.h"
@@ -371,53 +371,47 @@ private:
     bool lutIsGrey_ = false;              // LutCurrent_ is the grey table, during a level pass
     WorkingArray<uint8_t> blocked_;
     WorkingArray<uint8_t> columnStates_;   // the LineState of each column of samples for the transform
-    // Columns of samples that hold the first-dimension transform of their
-    // spectrum column, scaled and not filtered, as the last inverse pass
-    // left them: a high-pass radius drag transforms only the columns its
-    // disc reaches. They go with the samples: a copy of the engine holds
-    // nothing, and so does an engine assigned another's state, whose
-    // spectrum is not the one the columns were made from.
-    struct HeldColumns {
+    // What the samples hold of the last inverse pass's transform, which a
+    // later pass takes instead of transforming again while the spectrum (its
+    // stamp) and the scale stay the same. It goes with the samples: a copy
+    // of the engine holds nothing, and so does an engine assigned another's
+    // state, whose spectrum is not the one it was made from.
+    struct HeldTransforms {
         bool valid = false;   // false once anything else may have changed the samples
         SampleScale scale{};
-        uint64_t spectrum = 0;   // the spectrumStamp_ they were made from
-        WorkingArray<uint8_t> held;
+        uint64_t spectrum = 0;   // the spectrumStamp_ it was made from
 
-        HeldColumns() = default;
-        HeldColumns(const HeldColumns&) {}
-        HeldColumns& operator=(const HeldColumns&)
+        bool madeFrom(uint64_t stamp, const SampleScale& s) const
+        {
+            return valid && spectrum == stamp && scale.powerOfTwo == s.powerOfTwo && scale.count == s.count &&
+                   scale.reciprocal == s.reciprocal;
+        }
+        HeldTransforms() = default;
+        HeldTransforms(const HeldTransforms&) {}
+        HeldTransforms& operator=(const HeldTransforms&)
         {
             valid = false;
             return *this;
         }
-        HeldColumns(HeldColumns&&) noexcept = default;
-        HeldColumns& operator=(HeldColumns&&) noexcept = default;
-        ~HeldColumns() = default;
+        HeldTransforms(HeldTransforms&&) noexcept = default;
+        HeldTransforms& operator=(HeldTransforms&&) noexcept = default;
+        ~HeldTransforms() = default;
+    };
+    // Columns of samples that hold the first-dimension transform of their
+    // spectrum column, scaled and not filtered: a high-pass radius drag
+    // transforms only the columns its disc reaches.
+    struct HeldColumns : HeldTransforms {
+        WorkingArray<uint8_t> held;
     };
     HeldColumns held_;
     // Lines of samples that hold the first-dimension transform of their
-    // Hermitian part, in the blocks hermitianToReal works on, as the last
-    // inverse pass with the painted mask alone left them: a brush stroke
-    // transforms only the blocks whose display columns it changed. marks
-    // is the mask those transforms were made with. It goes with the samples
-    // as held_ does.
-    struct HeldHalves {
-        bool valid = false;
-        SampleScale scale{};
-        uint64_t spectrum = 0;   // the spectrumStamp_ they were made from
+    // Hermitian part, in the blocks hermitianToReal works on, as a pass with
+    // the painted mask alone left them: a brush stroke transforms only the
+    // blocks whose display columns it changed. marks is the mask they were
+    // made with.
+    struct HeldHalves : HeldTransforms {
         WorkingArray<uint8_t> marks;
         WorkingArray<uint8_t> keep;   // this pass: the lines that keep what they hold
-
-        HeldHalves() = default;
-        HeldHalves(const HeldHalves&) {}
-        HeldHalves& operator=(const HeldHalves&)
-        {
-            valid = false;
-            return *this;
-        }
-        HeldHalves(HeldHalves&&) noexcept = default;
-        HeldHalves& operator=(HeldHalves&&) noexcept = default;
-        ~HeldHalves() = default;
     };
     HeldHalves heldHalves_;
     // The painted mask's held blocks for this pass (see HeldHalves), or
