@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <random>
 #include <string>
 #include <vector>
@@ -60,6 +61,7 @@ std::vector<uint8_t> statesFor(const Case& c)
     return states;
 }
 
+// On every instruction-set path, and the same bits on each.
 TEST(HermitianToReal, GivesThePlainLoopsRealPartsToRounding)
 {
     const Case cases[] = {
@@ -67,27 +69,28 @@ TEST(HermitianToReal, GivesThePlainLoopsRealPartsToRounding)
         {64, Spectrum::AnyComplex, true},   {32, Spectrum::OfAPicture, false},  {16, Spectrum::AnyComplex, true},
     };
     unsigned seed = 40;
-    for (kernelpaths::Path path : availablePaths()) {
-        for (const Case& c : cases) {
-            const std::vector<float> spectrum = spectrumFor(c, seed++);
-            const std::vector<uint8_t> states = statesFor(c);
-            std::vector<float> expected = spectrum, given = spectrum;
-            const size_t lineFloats = 2 * static_cast<size_t>(c.n);
-            for (int32_t x = 0; x < c.n; ++x)
-                if (states[x] == kLineZero) {
-                    std::fill_n(expected.begin() + 1 + x * lineFloats, lineFloats, 0.0f);
-                    std::fill_n(given.begin() + 1 + x * lineFloats, lineFloats, std::nanf(""));
-                }
-            const int32_t sizes[] = {0, c.n, c.n};
-            plainFourn(expected.data(), sizes, 2, -1);
+    for (const Case& c : cases) {
+        const std::vector<float> spectrum = spectrumFor(c, seed++);
+        const std::vector<uint8_t> states = statesFor(c);
+        std::vector<float> expected = spectrum, given = spectrum;
+        const size_t lineFloats = 2 * static_cast<size_t>(c.n);
+        for (int32_t x = 0; x < c.n; ++x)
+            if (states[x] == kLineZero) {
+                std::fill_n(expected.begin() + 1 + x * lineFloats, lineFloats, 0.0f);
+                std::fill_n(given.begin() + 1 + x * lineFloats, lineFloats, std::nanf(""));
+            }
+        const int32_t sizes[] = {0, c.n, c.n};
+        plainFourn(expected.data(), sizes, 2, -1);
+        double largest = 0;
+        for (int32_t m = 0; m < c.n * c.n; ++m) largest = std::max(largest, std::fabs(double(expected[1 + 2 * m])));
 
-            const size_t columnFloats = c.n + 1;
-            std::vector<float> columns(columnFloats * c.n, 9.0f);
+        const size_t columnFloats = c.n + 1;
+        std::vector<float> firstPaths;
+        for (kernelpaths::Path path : availablePaths()) {
+            std::vector<float> samples = given, columns(columnFloats * c.n, 9.0f);
             RealOut out{columns.data(), columnFloats};
-            fournkernels::hermitianToRealOnPath(path, given.data(), c.n, -1, states.data(), out);
+            fournkernels::hermitianToRealOnPath(path, samples.data(), c.n, -1, states.data(), out);
 
-            double largest = 0;
-            for (int32_t m = 0; m < c.n * c.n; ++m) largest = std::max(largest, std::fabs(double(expected[1 + 2 * m])));
             double worst = 0;
             float low = 0, high = 0;
             bool untouched = true;
@@ -105,6 +108,8 @@ TEST(HermitianToReal, GivesThePlainLoopsRealPartsToRounding)
             EXPECT_TRUE(untouched) << where;
             EXPECT_EQ(out.low, low) << where;
             EXPECT_EQ(out.high, high) << where;
+            if (firstPaths.empty()) firstPaths = columns;
+            else EXPECT_EQ(std::memcmp(firstPaths.data(), columns.data(), columns.size() * sizeof(float)), 0) << where;
         }
     }
 }

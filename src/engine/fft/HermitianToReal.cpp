@@ -15,6 +15,9 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(ORBISK_KERNELS_AVX)
+#include <immintrin.h>
+#endif
 
 #if defined(__SSE2__)
 namespace fournkernels {
@@ -31,14 +34,12 @@ const float* lineOf(const float* samples, int32_t n, const uint8_t* lineStates, 
 const __m128 kFlipIm = _mm_castsi128_ps(_mm_set_epi32(INT32_MIN, 0, INT32_MIN, 0));
 const __m128 kFlipRe = _mm_castsi128_ps(_mm_set_epi32(0, INT32_MIN, 0, INT32_MIN));
 
-// to <- (a + conj b~) / 2 sample by sample, where b~ is line b read at the
-// negated positions (b[-y] with -y taken modulo n). `to` may be a, not b.
-void hermitianPart(float* to, const float* a, const float* b, int32_t n)
+// Samples y .. n - 1 of to <- (a + conj b~) / 2 sample by sample, where b~
+// is line b read at the negated positions (b[-y] with -y taken modulo n).
+// `to` may be a, not b.
+void hermitianPartFrom(float* to, const float* a, const float* b, int32_t n, int32_t y)
 {
     const __m128 half = _mm_set1_ps(0.5f);
-    to[0] = (a[0] + b[0]) * 0.5f;
-    to[1] = (a[1] - b[1]) * 0.5f;
-    int32_t y = 1;
     // Samples y and y + 1 against n - y and n - y - 1, read as one vector
     // and turned round.
     for (; y + 1 < n; y += 2) {
@@ -52,6 +53,37 @@ void hermitianPart(float* to, const float* a, const float* b, int32_t n)
         to[2 * y + 1] = (a[2 * y + 1] - b[2 * (n - y) + 1]) * 0.5f;
     }
 }
+
+// The whole line: sample 0 is its own mirror.
+void hermitianPart(float* to, const float* a, const float* b, int32_t n)
+{
+    to[0] = (a[0] + b[0]) * 0.5f;
+    to[1] = (a[1] - b[1]) * 0.5f;
+    hermitianPartFrom(to, a, b, n, 1);
+}
+
+#if defined(ORBISK_KERNELS_AVX)
+// The same four samples at a time, turned round across the halves of the
+// register and within them; the samples left over go to the SSE2 loop, each
+// sample seeing the same operations.
+__attribute__((target("avx"))) void hermitianPartAvx(float* to, const float* a, const float* b, int32_t n)
+{
+    const __m256 half = _mm256_set1_ps(0.5f);
+    const __m256 flipIm = _mm256_castsi256_ps(_mm256_set_epi32(INT32_MIN, 0, INT32_MIN, 0, INT32_MIN, 0, INT32_MIN, 0));
+    to[0] = (a[0] + b[0]) * 0.5f;
+    to[1] = (a[1] - b[1]) * 0.5f;
+    int32_t y = 1;
+    for (; y + 3 < n; y += 4) {
+        const __m256 here = _mm256_loadu_ps(a + 2 * y);
+        const __m256 there = _mm256_loadu_ps(b + 2 * (n - y - 3));
+        const __m256 swapped = _mm256_permute2f128_ps(there, there, 1);
+        const __m256 mirrored = _mm256_shuffle_ps(swapped, swapped, _MM_SHUFFLE(1, 0, 3, 2));
+        _mm256_storeu_ps(to + 2 * y, _mm256_mul_ps(_mm256_add_ps(here, _mm256_xor_ps(mirrored, flipIm)), half));
+    }
+    _mm256_zeroupper();
+    hermitianPartFrom(to, a, b, n, y);
+}
+#endif
 
 // A line that is its own partner (0 and n/2), in place: samples y and -y
 // read before either is written.
@@ -71,6 +103,7 @@ void selfHermitianPart(float* line, int32_t n)
 
 // Lines from .. to - 1 (at most n/2) <- their Hermitian part; the lines
 // above n/2 are only read.
+template <bool Avx>
 void makeHermitian(float* samples, int32_t n, const uint8_t* lineStates, int32_t from, int32_t to)
 {
     const size_t lineFloats = 2 * static_cast<size_t>(n);
@@ -86,7 +119,15 @@ void makeHermitian(float* samples, int32_t n, const uint8_t* lineStates, int32_t
         } else if (!given && !partnerGiven) {
             std::memset(line, 0, lineFloats * sizeof(float));
         } else {
-            hermitianPart(line, given ? line : zeros.data(), lineOf(samples, n, lineStates, partner, zeros.data()), n);
+            const float* a = given ? line : zeros.data();
+            const float* b = lineOf(samples, n, lineStates, partner, zeros.data());
+#if defined(ORBISK_KERNELS_AVX)
+            if constexpr (Avx) {
+                hermitianPartAvx(line, a, b, n);
+                continue;
+            }
+#endif
+            hermitianPart(line, a, b, n);
         }
     }
 }
@@ -115,6 +156,37 @@ void packPairs(float* row, const float* samples, int32_t n, int32_t x, int32_t f
     }
 }
 
+#if defined(ORBISK_KERNELS_AVX)
+// The same four pairs at a time: the halves of the registers rearranged so
+// that each holds two neighbouring pairs, then packed as the SSE2 loop packs
+// them.
+__attribute__((target("avx"))) void packPairsAvx(float* row, const float* samples, int32_t n, int32_t x,
+                                                 int32_t first)
+{
+    const bool mirrored = x > n / 2;
+    const float* g = samples + 2 * (static_cast<size_t>(mirrored ? n - x : x) * n + first);
+    const __m256 flipRe = _mm256_castsi256_ps(_mm256_set_epi32(0, INT32_MIN, 0, INT32_MIN, 0, INT32_MIN, 0, INT32_MIN));
+    const __m256 flipIm = _mm256_castsi256_ps(_mm256_set_epi32(INT32_MIN, 0, INT32_MIN, 0, INT32_MIN, 0, INT32_MIN, 0));
+    for (int j = 0; j < kRunLanes; j += 4) {
+        const __m256 pq = _mm256_loadu_ps(g + 4 * j), rs = _mm256_loadu_ps(g + 4 * j + 8);
+        const __m256 p = _mm256_permute2f128_ps(pq, rs, 0x20), q = _mm256_permute2f128_ps(pq, rs, 0x31);
+        __m256 z;
+        if (!mirrored) {
+            const __m256 ab = _mm256_shuffle_ps(p, q, _MM_SHUFFLE(1, 0, 1, 0));
+            const __m256 dc = _mm256_shuffle_ps(p, q, _MM_SHUFFLE(2, 3, 2, 3));
+            z = _mm256_add_ps(ab, _mm256_xor_ps(dc, flipRe));
+        } else {
+            const __m256 ac = _mm256_shuffle_ps(p, q, _MM_SHUFFLE(2, 0, 2, 0));
+            const __m256 db = _mm256_shuffle_ps(p, q, _MM_SHUFFLE(1, 3, 1, 3));
+            z = _mm256_add_ps(ac, _mm256_xor_ps(db, flipIm));
+        }
+        _mm256_storeu_ps(row + 2 * j, z);
+    }
+    _mm256_zeroupper();
+}
+#endif
+
+template <bool Avx>
 void toRealByHalves(const Kernels& kernels, float* data, int32_t n, int sign, const uint8_t* lineStates,
                     RealOut& out)
 {
@@ -128,7 +200,7 @@ void toRealByHalves(const Kernels& kernels, float* data, int32_t n, int sign, co
         const int32_t end = std::min(first + kLineLanes, n / 2 + 1);
         if (std::all_of(lineStates + first, lineStates + end, [](uint8_t s) { return s == kLineTransformed; }))
             continue;
-        makeHermitian(samples, n, lineStates, first, end);
+        makeHermitian<Avx>(samples, n, lineStates, first, end);
         transformLineBlock(samples + first * lineFloats, n, tables, kernels);
     }
 
@@ -140,7 +212,15 @@ void toRealByHalves(const Kernels& kernels, float* data, int32_t n, int sign, co
     float* rows = scratchRows(n);
     const RowAddresses rowsAt = rowAddresses(n);
     for (int32_t first = 0; first < n; first += 2 * kRunLanes) {
-        for (int32_t x = 0; x < n; ++x) packPairs(packed.data() + x * 2 * kRunLanes, samples, n, x, first);
+        for (int32_t x = 0; x < n; ++x) {
+#if defined(ORBISK_KERNELS_AVX)
+            if constexpr (Avx) {
+                packPairsAvx(packed.data() + x * 2 * kRunLanes, samples, n, x, first);
+                continue;
+            }
+#endif
+            packPairs(packed.data() + x * 2 * kRunLanes, samples, n, x, first);
+        }
         for (int32_t r = 0; r < n; ++r) {
             rowsAt.in[r] = packed.data() + tables.reversed[r] * 2 * kRunLanes;
             rowsAt.out[r] = out.re + r * out.columnFloats + first;
@@ -163,18 +243,20 @@ void fournkernels::hermitianToRealOnPath(Path path, float* data, int32_t n, int 
                                          RealOut& out)
 {
 #if defined(__SSE2__)
-    if (n >= 2 * kRunLanes && (n & (n - 1)) == 0)
-        return toRealByHalves(kernelpaths::kernelsOn(path).fourn, data, n, sign, lineStates, out);
+    if (n >= 2 * kRunLanes && (n & (n - 1)) == 0) {
+        const Kernels& kernels = kernelpaths::kernelsOn(path).fourn;
+        if (path == Path::Avx) return toRealByHalves<true>(kernels, data, n, sign, lineStates, out);
+        return toRealByHalves<false>(kernels, data, n, sign, lineStates, out);
+    }
 #endif
     fournToRealOnPath(path, data, n, n, sign, lineStates, out);
 }
 
 void hermitianToReal(float* data, int32_t n, int sign, const uint8_t* lineStates, RealOut& out)
 {
-#if defined(__SSE2__)
-    using namespace fournkernels;
-    if (n >= 2 * kRunLanes && (n & (n - 1)) == 0)
-        return toRealByHalves(kernelpaths::fastestKernels().fourn, data, n, sign, lineStates, out);
-#endif
-    fournToReal(data, n, n, sign, lineStates, out);
+    using kernelpaths::Path;
+    static const Path fastest = kernelpaths::pathAvailable(Path::Avx)    ? Path::Avx
+                                : kernelpaths::pathAvailable(Path::Sse2) ? Path::Sse2
+                                                                         : Path::Portable;
+    fournkernels::hermitianToRealOnPath(fastest, data, n, sign, lineStates, out);
 }
