@@ -40,36 +40,48 @@ bool fillUpperHalves()
     return upperHalvesInUse();
 }
 
-// Records the state of the upper halves when an event arrives.
+// Records that an event arrived and, where the processor reports it, the
+// state of the upper halves then.
 class StateAtEvent : public QObject {
 public:
+    explicit StateAtEvent(bool readable) : readable_(readable) {}
     bool event(QEvent* event) override
     {
         if (event->type() != QEvent::User) return QObject::event(event);
         seen = true;
-        inUseAtEvent = upperHalvesInUse();
+        inUseAtEvent = readable_ && upperHalvesInUse();
         return true;
     }
     bool seen = false;
     bool inUseAtEvent = true;
+
+private:
+    bool readable_;
 };
 
 } // namespace
 
+// Where the processor reports its AVX state, the halves are filled first and
+// must be found empty; elsewhere clearing must do nothing that hurts.
 TEST(UpperRegisterReset, ClearingEmptiesTheUpperHalves)
 {
-    if (!inUseBitsReadable()) GTEST_SKIP() << "the processor does not report its AVX state";
-    ASSERT_TRUE(fillUpperHalves());
+    const bool readable = inUseBitsReadable();
+    if (readable) {
+        ASSERT_TRUE(fillUpperHalves());
+    }
     clearUpperRegisterHalves();
-    EXPECT_FALSE(upperHalvesInUse());
+    EXPECT_FALSE(readable && upperHalvesInUse());
 }
 
+// The filter passes every event on to its receiver, the halves cleared.
 TEST(UpperRegisterReset, TheFilterClearsThemBeforeAnEventArrives)
 {
-    if (!inUseBitsReadable()) GTEST_SKIP() << "the processor does not report its AVX state";
-    StateAtEvent receiver;
+    const bool readable = inUseBitsReadable();
+    StateAtEvent receiver(readable);
     const UpperRegisterReset reset;
-    ASSERT_TRUE(fillUpperHalves());
+    if (readable) {
+        ASSERT_TRUE(fillUpperHalves());
+    }
     QEvent event(QEvent::User);
     QCoreApplication::sendEvent(&receiver, &event);
     ASSERT_TRUE(receiver.seen);

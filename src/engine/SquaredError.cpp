@@ -133,11 +133,7 @@ double squaredError(const float* reconstruction, size_t stride, const uint8_t* g
     const bool bounded = range.high <= LargestDifference && range.low >= 255 - LargestDifference;
     if (bounded && n % 32 == 0 && n <= 256) {
 #if defined(ORBISK_KERNELS_AVX)
-        static const bool avx2 = [] {
-            __builtin_cpu_init();
-            return __builtin_cpu_supports("avx2") != 0;
-        }();
-        if (avx2) return exactSumAvx2(reconstruction, stride, grey, n);
+        if (kernelpaths::avx2Available()) return exactSumAvx2(reconstruction, stride, grey, n);
         static const bool avx = kernelpaths::pathAvailable(kernelpaths::Path::Avx);
         if (avx) return exactSum8(reconstruction, stride, grey, n);
 #endif

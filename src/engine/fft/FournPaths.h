@@ -1,6 +1,7 @@
 #pragma once
-// fourn, fournToReal and hermitianToReal on a chosen instruction-set path, for the tests and
-// the benchmark; the program takes the fastest (KernelPaths.h).
+// fourn, fournToReal and hermitianToReal on a chosen instruction-set path,
+// for the tests and the benchmark; the program takes the fastest
+// (KernelPaths.h).
 
 #include <cstdint>
 

@@ -139,11 +139,12 @@ void clComplexImage::attenuateIntoSamples(const SampleScale& scaled)
 }
 
 // The kept share of a smooth filter alone, from the weights the product
-// takes (each in 0 .. 1, as the share limits them). With the centring shift every sample takes the weight of one
-// position and every position gives its weight to one sample: the sum over
-// the samples that count is the table's less the weights of the zero
-// coefficients, or where those are most, the sum of the others' weights.
-// Any other map gives each sample the weight it was given.
+// takes (each in 0 .. 1, as the share limits them). With the centring shift
+// every sample takes the weight of one position and every position gives
+// its weight to one sample: the sum over the samples that count is the
+// table's less the weights of the zero coefficients, or where those are
+// most, the sum of the others' weights. Any other map gives each sample the
+// weight it was given.
 double clComplexImage::shapedKeptShare()
 {
     const int N = TransformSize;

@@ -1,5 +1,7 @@
 #include "mainwindow/tools/PixelWeights.h"
 
+#include "engine/fft/kernels/KernelPaths.h"
+
 #if defined(__x86_64__) && defined(__GNUC__)
 #define ORBISK_PIXEL_WEIGHTS_X86 1
 #include <immintrin.h>
@@ -69,13 +71,7 @@ bool available(Path path)
     case Path::Plain: return true;
 #if defined(ORBISK_PIXEL_WEIGHTS_X86)
     case Path::Sse2: return true;
-    case Path::Avx2: {
-        static const bool avx2 = [] {
-            __builtin_cpu_init();
-            return __builtin_cpu_supports("avx2") != 0;
-        }();
-        return avx2;
-    }
+    case Path::Avx2: return kernelpaths::avx2Available();
 #endif
     default: return false;
     }

@@ -17,6 +17,19 @@ bool pathAvailable(Path path)
     }
 }
 
+bool avx2Available()
+{
+#if defined(__x86_64__) && defined(__GNUC__)
+    static const bool avx2 = [] {
+        __builtin_cpu_init();
+        return __builtin_cpu_supports("avx2") != 0;
+    }();
+    return avx2;
+#else
+    return false;
+#endif
+}
+
 const PathKernels& kernelsOn(Path path)
 {
     switch (path) {

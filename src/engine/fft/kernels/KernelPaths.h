@@ -38,6 +38,9 @@ extern const PathKernels avxKernels;
 #endif
 
 bool pathAvailable(Path path);
+// Whether the processor has AVX2, which the few integer loops written for
+// it beside the paths need (AVX alone has no 256-bit integer arithmetic).
+bool avx2Available();
 // The kernels of a path, which must be available.
 const PathKernels& kernelsOn(Path path);
 // Those of the fastest available path, chosen on the first call.
