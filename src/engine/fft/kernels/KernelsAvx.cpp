@@ -108,13 +108,19 @@ struct AvxOps : VectorOps<Floats8, AvxOps> {
         c[2] = _mm256_shuffle_ps(t2, t3, _MM_SHUFFLE(1, 0, 1, 0));
         c[3] = _mm256_shuffle_ps(t2, t3, _MM_SHUFFLE(3, 2, 3, 2));
     }
-    static __m128i storePixels(uint32_t* row, V levels)
+    static V storePixels(uint32_t* row, V levels)
     {
         const __m256 pixels = _mm256_castsi256_ps(_mm256_cvttps_epi32(levels));
         const __m256 opaque = _mm256_castsi256_ps(_mm256_set1_epi32(static_cast<int>(0xFF000000u)));
         _mm256_storeu_ps(reinterpret_cast<float*>(row), _mm256_or_ps(pixels, opaque));
-        return _mm_castps_si128(_mm_or_ps(_mm256_castps256_ps128(pixels), _mm256_extractf128_ps(pixels, 1)));
+        return pixels;
     }
+    static __m128i folded(V bits)
+    {
+        return _mm_castps_si128(_mm_or_ps(_mm256_castps256_ps128(bits), _mm256_extractf128_ps(bits, 1)));
+    }
+    static V nearestWhole(V q) { return _mm256_round_ps(q, _MM_FROUND_TO_NEAREST_INT | _MM_FROUND_NO_EXC); }
+    static V larger(V a, V b) { return _mm256_max_ps(a, b); }
     static bool anySet(V mask) { return _mm256_movemask_ps(mask) != 0; }
 
     // As in Sse2Ops, four levels in one register.

@@ -83,12 +83,20 @@ struct Sse2Ops : VectorOps<Floats4, Sse2Ops> {
         c[2] = _mm_movelh_ps(t2, t3);
         c[3] = _mm_movehl_ps(t3, t2);
     }
-    static __m128i storePixels(uint32_t* row, V levels)
+    static V storePixels(uint32_t* row, V levels)
     {
         const __m128i pixels = _mm_cvttps_epi32(levels);
         _mm_storeu_si128(reinterpret_cast<__m128i*>(row), _mm_or_si128(pixels, _mm_set1_epi32(static_cast<int>(0xFF000000u))));
-        return pixels;
+        return _mm_castsi128_ps(pixels);
     }
+    static __m128i folded(V bits) { return _mm_castps_si128(bits); }
+    // Adding and taking away 1.5 * 2^23.
+    static V nearestWhole(V q)
+    {
+        const V shift = _mm_set1_ps(12582912.0f);
+        return _mm_sub_ps(_mm_add_ps(q, shift), shift);
+    }
+    static V larger(V a, V b) { return _mm_max_ps(a, b); }
     static bool anySet(V mask) { return _mm_movemask_ps(mask) != 0; }
 
     // roundEven adds and removes 1.5 * 2^52 (a value too large for that

@@ -26,8 +26,11 @@ namespace {
 //   (with kFloats 8, those of column k + 4 in the upper half);
 //   transposeTile(c): c[k] becomes row k of the tile's kFloats columns;
 //   storePixels(row, levels): the floats, which are whole numbers, stored
-//   as 32-bit pixels with the top byte set, returned without it (the
-//   upper half or'ed into the lower);
+//   as 32-bit pixels with the top byte set, returned without it;
+//   folded(bits): the lanes of such pixels or'ed into four;
+// - nearestWhole(q): q rounded to a whole number, ties to even (for |q|
+//   below 2^22; beyond, a value as far outside 0..255);
+// - larger(a, b): a > b ? a : b lane by lane (b where a is a NaN);
 // - anySet(mask): some lane of the mask set.
 // The grey levels in floats: q = (re - low) * factor with factor the float
 // nearest 255 / range, rounded half to even. Against the quotient in
@@ -142,25 +145,27 @@ struct PassBody {
     }
 
     // A tile of kFloats columns of four rows in floats (see FloatLevels):
-    // false, with nothing written, when a level lies too near a tie.
+    // false, with nothing written, when a level lies too near a tie. The
+    // farthest any q lies from its level is taken over the tile, so one
+    // comparison tells (a NaN, near no tie, leaves it as it is).
     template <bool Invert>
     static bool floatTile(const float* column, size_t columnFloats, const FloatLevels& f, uint32_t* row,
-                          size_t rowPixels, __m128i& allBits)
+                          size_t rowPixels, V& pixelBits)
     {
-        const V shift = Ops::broadcast(12582912.0f), k255 = Ops::broadcast(255.0f), grey = Ops::broadcast(65793.0f);
+        const V k255 = Ops::broadcast(255.0f), grey = Ops::broadcast(65793.0f);
         const V sign = Ops::broadcast(-0.0f), limit = Ops::broadcast(0.5f - FloatLevels::kTieMargin);
-        V c[4], near{};
+        V c[4], farthest{};
         Ops::loadTile(column, columnFloats, c);
         for (V& part : c) {
             const V q = Ops::mul(Ops::sub(part, Ops::broadcast(f.low)), Ops::broadcast(f.factor));
-            V level = Ops::sub(Ops::add(q, shift), shift);
-            near = Ops::either(near, Ops::atLeast(Ops::clearedWhere(sign, Ops::sub(q, level)), limit));
+            V level = Ops::nearestWhole(q);
+            farthest = Ops::larger(Ops::clearedWhere(sign, Ops::sub(q, level)), farthest);
             if (Invert) level = Ops::sub(k255, level);
             part = Ops::mul(level, grey);
         }
-        if (Ops::anySet(near)) return false;
+        if (Ops::anySet(Ops::atLeast(farthest, limit))) return false;
         Ops::transposeTile(c);
-        for (int k = 0; k < 4; ++k) allBits = _mm_or_si128(allBits, Ops::storePixels(row + k * rowPixels, c[k]));
+        for (int k = 0; k < 4; ++k) pixelBits = Ops::either(pixelBits, Ops::storePixels(row + k * rowPixels, c[k]));
         return true;
     }
 
@@ -174,6 +179,7 @@ struct PassBody {
         const typename Ops::Levels levels = Ops::levels(scale);
         const FloatLevels f(scale);
         __m128i allBits = _mm_setzero_si128();
+        V pixelBits{};
         const int tiledWidth = width & ~(kFloats - 1), tiledHeight = height & ~3;
         // Sixteen columns at a time fill whole cache lines of each pixel row.
         for (int x0 = 0; x0 < tiledWidth; x0 += 16) {
@@ -182,12 +188,13 @@ struct PassBody {
                 for (int x = x0; x < x1; x += kFloats) {
                     const float* column = re + x * columnFloats + y;
                     uint32_t* row = pixels + y * rowPixels + x;
-                    if (f.fast && floatTile<Invert>(column, columnFloats, f, row, rowPixels, allBits)) continue;
+                    if (f.fast && floatTile<Invert>(column, columnFloats, f, row, rowPixels, pixelBits)) continue;
                     for (int k = 0; k < kFloats; k += 4)
                         allBits = _mm_or_si128(allBits, exactTile<Invert>(column + k * columnFloats, columnFloats, levels,
                                                                           row + k, rowPixels));
                 }
         }
+        allBits = _mm_or_si128(allBits, Ops::folded(pixelBits));
         const __m128i top = _mm_and_si128(allBits, _mm_set1_epi32(static_cast<int>(0xFF000000u)));
         const bool tilesInRange = _mm_movemask_epi8(_mm_cmpeq_epi32(top, _mm_setzero_si128())) == 0xFFFF;
 
