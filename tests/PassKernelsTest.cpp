@@ -243,8 +243,9 @@ TEST_P(VectorPassKernels, GreyPixelsEqualThePortableLoopAtEveryScale)
 
 TEST_P(PassKernelsPath, LevelsRoundHalfToEven)
 {
-    // Range 510: the level of re is re / 2, a tie for every odd re.
-    const int width = 4, height = 8;
+    // Range 510: the level of re is re / 2, a tie for every odd re. Sixteen
+    // columns fill the widest tile, the seventeenth lies beside it.
+    const int width = 17, height = 8;
     std::vector<float> parts(width * height, 0.0f);
     const float values[] = {1, 3, 5, 7, 255, 257, 509, 510, 0, 2, 4.0000005f, 6, 8, 100, 101, 103};
     const uint32_t levels[] = {0, 2, 2, 4, 128, 128, 254, 255, 0, 1, 2, 3, 4, 50, 50, 52};
@@ -272,7 +273,7 @@ TEST_P(PassKernelsPath, LevelsComeFromTheQuotientNotTheReciprocal)
     };
     for (Case c : {Case{296.776611328125, 148.3883056640625f, 128}, Case{212.24449157714844, 41.200401306152344f, 50},
                    Case{981.1763305664062, 163.52938842773438f, 42}}) {
-        const int side = 5;   // a tile and the rows and columns beside it
+        const int side = 17;   // the widest tile and the rows and columns beside it
         const std::vector<float> parts(side * side, c.re);
         std::vector<uint32_t> pixels(side * side);
         ASSERT_TRUE(kernels().greyPixels(parts.data(), side, side, side, GreyScale{0, c.range, false},

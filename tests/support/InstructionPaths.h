@@ -11,7 +11,7 @@ inline std::vector<kernelpaths::Path> availablePaths()
 {
     using kernelpaths::Path;
     std::vector<Path> paths;
-    for (Path path : {Path::Portable, Path::Sse2, Path::Avx})
+    for (Path path : {Path::Portable, Path::Sse2, Path::Avx, Path::Avx512})
         if (kernelpaths::pathAvailable(path)) paths.push_back(path);
     return paths;
 }
@@ -22,6 +22,7 @@ inline std::string pathName(kernelpaths::Path path)
     case kernelpaths::Path::Portable: return "Portable";
     case kernelpaths::Path::Sse2: return "Sse2";
     case kernelpaths::Path::Avx: return "Avx";
+    case kernelpaths::Path::Avx512: return "Avx512";
     }
     return "?";
 }

@@ -245,7 +245,7 @@ void fournkernels::hermitianToRealOnPath(Path path, float* data, int32_t n, int 
 #if defined(__SSE2__)
     if (n >= 2 * kRunLanes && (n & (n - 1)) == 0) {
         const Kernels& kernels = kernelpaths::kernelsOn(path).fourn;
-        if (path == Path::Avx) return toRealByHalves<true>(kernels, data, n, sign, lineStates, out);
+        if (path == Path::Avx || path == Path::Avx512) return toRealByHalves<true>(kernels, data, n, sign, lineStates, out);
         return toRealByHalves<false>(kernels, data, n, sign, lineStates, out);
     }
 #endif

@@ -12,6 +12,7 @@ bool pathAvailable(Path path)
 #endif
 #if defined(ORBISK_KERNELS_AVX)
     case Path::Avx: __builtin_cpu_init(); return __builtin_cpu_supports("avx");
+    case Path::Avx512: __builtin_cpu_init(); return __builtin_cpu_supports("avx512f");
 #endif
     default: return false;
     }
@@ -35,6 +36,7 @@ const PathKernels& kernelsOn(Path path)
     switch (path) {
 #if defined(ORBISK_KERNELS_AVX)
     case Path::Avx: return avxKernels;
+    case Path::Avx512: return avx512Kernels;
 #endif
 #if defined(ORBISK_KERNELS_SSE2)
     case Path::Sse2: return sse2Kernels;
@@ -45,7 +47,8 @@ const PathKernels& kernelsOn(Path path)
 
 const PathKernels& fastestKernels()
 {
-    static const PathKernels& fastest = kernelsOn(pathAvailable(Path::Avx)    ? Path::Avx
+    static const PathKernels& fastest = kernelsOn(pathAvailable(Path::Avx512) ? Path::Avx512
+                                                  : pathAvailable(Path::Avx)  ? Path::Avx
                                                   : pathAvailable(Path::Sse2) ? Path::Sse2
                                                                               : Path::Portable);
     return fastest;

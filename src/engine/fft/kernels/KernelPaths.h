@@ -19,7 +19,9 @@
 
 namespace kernelpaths {
 
-enum class Path { Portable, Sse2, Avx };
+// Avx512 is the AVX path with its grey pixels on AVX-512 (sixteen floats a
+// register); its other kernels are those of AVX.
+enum class Path { Portable, Sse2, Avx, Avx512 };
 
 // The kernels of one path: the transform's block work, the inverse pass's
 // array work and the spectrum drawing's.
@@ -35,6 +37,7 @@ extern const PathKernels sse2Kernels;
 #endif
 #if defined(ORBISK_KERNELS_AVX)
 extern const PathKernels avxKernels;
+extern const PathKernels avx512Kernels;
 #endif
 
 bool pathAvailable(Path path);

@@ -15,6 +15,7 @@
 // bit-for-bit tests.
 #pragma GCC diagnostic ignored "-Wpsabi"
 #include "engine/fft/kernels/FournBlock.h"
+#include "engine/fft/kernels/GreyPixelsAvx512.h"
 #include "engine/fft/kernels/PassBody.h"
 #include "engine/fft/kernels/SpectrumBody.h"
 #include "engine/fft/kernels/VectorOps.h"
@@ -172,6 +173,15 @@ struct AvxOps : VectorOps<Floats8, AvxOps> {
 const kernelpaths::PathKernels kernelpaths::avxKernels = {fournkernels::Block<AvxOps>::kernels,
                                                           passkernels::PassBody<AvxOps>::kernels,
                                                           spectrumkernels::SpectrumBody<AvxOps>::kernels};
+
+namespace {
+constexpr passkernels::Kernels avx512PassKernels = {passkernels::PassBody<AvxOps>::kernels.scaleAndClear,
+                                                    passkernels::PassBody<AvxOps>::kernels.weigh,
+                                                    passkernels::greyPixelsAvx512};
+}  // namespace
+
+const kernelpaths::PathKernels kernelpaths::avx512Kernels = {fournkernels::Block<AvxOps>::kernels, avx512PassKernels,
+                                                             spectrumkernels::SpectrumBody<AvxOps>::kernels};
 
 #pragma GCC pop_options
 
