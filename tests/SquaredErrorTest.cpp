@@ -52,6 +52,8 @@ TEST(SquaredError, EqualsItsDefinitionOverTheWholePicture)
         const double sum = squaredError(r.data(), Stride, g.data(), N, {low, high});
         if (c.high <= 511 && c.low >= -256) {
             EXPECT_EQ(sum, definition(r, g));
+            for (ExactSumWay way : exactSumWays())
+                EXPECT_EQ(exactSquaredError(way, r.data(), Stride, g.data(), N), sum) << int(way);
         } else {
             // Beyond that range the columns' Single sums, as they always were.
             double columns = 0;
@@ -74,6 +76,8 @@ TEST(SquaredError, ANaNInTheReconstructionIsNoNumber)
     EXPECT_EQ(squaredError(r.data(), Stride, g.data(), N, {100.25f, 100.25f}), 100.0 * N * N);
     r[200 * Stride + 17] = std::nanf("");
     EXPECT_TRUE(std::isnan(squaredError(r.data(), Stride, g.data(), N, {100.25f, 100.25f})));
+    for (ExactSumWay way : exactSumWays())
+        EXPECT_TRUE(std::isnan(exactSquaredError(way, r.data(), Stride, g.data(), N))) << int(way);
 }
 
 TEST(SquaredError, ExactReconstructionHasNoError)

@@ -10,6 +10,9 @@
 #include <emmintrin.h>
 #endif
 #if defined(ORBISK_KERNELS_AVX)
+// GCC 12 takes the undefined upper halves that the AVX-512 casts start from
+// for uninitialised reads in its own header.
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 #include <immintrin.h>
 #endif
 
@@ -123,24 +126,79 @@ __attribute__((target("avx2"))) double exactSumAvx2(const float* reconstruction,
     return static_cast<double>(sum);
 }
 
+// The same in 32 lanes of 16 bits: the packing leaves the levels of 64-bit
+// chunks 0, 4, 1, 5, 2, 6, 3, 7 (four samples each) in that order, and the
+// grey levels are put in the same. A column's squares (at most 16 a lane)
+// are summed in 32 bits, exactly, and the columns in 64.
+__attribute__((target("avx512f,avx512bw"))) double exactSumAvx512(const float* reconstruction, size_t stride,
+                                                                  const uint8_t* grey, int n)
+{
+    constexpr int Nearest = _MM_FROUND_TO_NEAREST_INT | _MM_FROUND_NO_EXC;
+    const __m512i chunkOrder = _mm512_setr_epi64(0, 4, 1, 5, 2, 6, 3, 7);
+    __m512i sum = _mm512_setzero_si512();
+    __mmask16 unordered = 0;
+    for (int x = 0; x < n; ++x) {
+        const float* r = reconstruction + static_cast<size_t>(x) * stride;
+        const uint8_t* g = grey + static_cast<size_t>(x) * n;
+        __m512i squares = _mm512_setzero_si512();
+        for (int y = 0; y < n; y += 32) {
+            const __m512 first = _mm512_loadu_ps(r + y), second = _mm512_loadu_ps(r + y + 16);
+            unordered |= _mm512_cmp_ps_mask(first, second, _CMP_UNORD_Q);
+            const __m512i levels = _mm512_packs_epi32(_mm512_cvt_roundps_epi32(first, Nearest),
+                                                      _mm512_cvt_roundps_epi32(second, Nearest));
+            const __m512i greys = _mm512_permutexvar_epi64(
+                chunkOrder, _mm512_cvtepu8_epi16(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(g + y))));
+            const __m512i d = _mm512_sub_epi16(levels, greys);
+            squares = _mm512_add_epi32(squares, _mm512_madd_epi16(d, d));
+        }
+        sum = _mm512_add_epi64(sum, _mm512_cvtepi32_epi64(_mm512_castsi512_si256(squares)));
+        sum = _mm512_add_epi64(sum, _mm512_cvtepi32_epi64(_mm512_extracti64x4_epi64(squares, 1)));
+    }
+    if (unordered != 0) return exactSum8(reconstruction, stride, grey, n);
+    return static_cast<double>(_mm512_reduce_add_epi64(sum));
+}
+
 #endif
 
 }  // namespace
 
-double squaredError(const float* reconstruction, size_t stride, const uint8_t* grey, int n, LevelRange range)
+std::vector<ExactSumWay> exactSumWays()
 {
-    // Written so that a range that is not a number takes the general way.
-    const bool bounded = range.high <= LargestDifference && range.low >= 255 - LargestDifference;
-    if (bounded && n % 32 == 0 && n <= 256) {
+    std::vector<ExactSumWay> ways;
+#if defined(__SSE2__)
+    ways.push_back(ExactSumWay::Sse2);
+#endif
 #if defined(ORBISK_KERNELS_AVX)
-        if (kernelpaths::avx2Available()) return exactSumAvx2(reconstruction, stride, grey, n);
-        static const bool avx = kernelpaths::pathAvailable(kernelpaths::Path::Avx);
-        if (avx) return exactSum8(reconstruction, stride, grey, n);
+    using kernelpaths::Path;
+    if (kernelpaths::pathAvailable(Path::Avx)) ways.push_back(ExactSumWay::Avx);
+    if (kernelpaths::avx2Available()) ways.push_back(ExactSumWay::Avx2);
+    if (kernelpaths::pathAvailable(Path::Avx512)) ways.push_back(ExactSumWay::Avx512);
+#endif
+    return ways;
+}
+
+double exactSquaredError(ExactSumWay way, const float* reconstruction, size_t stride, const uint8_t* grey, int n)
+{
+    switch (way) {
+#if defined(ORBISK_KERNELS_AVX)
+    case ExactSumWay::Avx512: return exactSumAvx512(reconstruction, stride, grey, n);
+    case ExactSumWay::Avx2: return exactSumAvx2(reconstruction, stride, grey, n);
+    case ExactSumWay::Avx: return exactSum8(reconstruction, stride, grey, n);
 #endif
 #if defined(__SSE2__)
-        return exactSum4(reconstruction, stride, grey, n);
+    case ExactSumWay::Sse2: return exactSum4(reconstruction, stride, grey, n);
 #endif
+    default: return 0;
     }
+}
+
+double squaredError(const float* reconstruction, size_t stride, const uint8_t* grey, int n, LevelRange range)
+{
+    static const std::vector<ExactSumWay> ways = exactSumWays();
+    // Written so that a range that is not a number takes the general way.
+    const bool bounded = range.high <= LargestDifference && range.low >= 255 - LargestDifference;
+    if (bounded && n % 32 == 0 && n <= 256 && !ways.empty())
+        return exactSquaredError(ways.back(), reconstruction, stride, grey, n);
     double sum = 0;
     std::vector<float> column(static_cast<size_t>(n));
     for (int x = 0; x < n; ++x) {

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 // Sum over n columns of n samples of (round(r) - g)^2, round to the nearest
 // whole level (ties to even): column x of the reconstruction starts at
@@ -19,3 +20,10 @@ struct LevelRange {
     float high;
 };
 double squaredError(const float* reconstruction, size_t stride, const uint8_t* grey, int n, LevelRange range);
+
+// The vector ways of the exact sum (n a multiple of 32, at most 256, and the
+// range bounded as above) that this processor has, fastest last; each gives
+// the same sum, squaredError takes the fastest.
+enum class ExactSumWay { Sse2, Avx, Avx2, Avx512 };
+std::vector<ExactSumWay> exactSumWays();
+double exactSquaredError(ExactSumWay way, const float* reconstruction, size_t stride, const uint8_t* grey, int n);

@@ -12,7 +12,9 @@ bool pathAvailable(Path path)
 #endif
 #if defined(ORBISK_KERNELS_AVX)
     case Path::Avx: __builtin_cpu_init(); return __builtin_cpu_supports("avx");
-    case Path::Avx512: __builtin_cpu_init(); return __builtin_cpu_supports("avx512f");
+    case Path::Avx512:
+        __builtin_cpu_init();
+        return __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw");
 #endif
     default: return false;
     }

@@ -20,7 +20,9 @@
 namespace kernelpaths {
 
 // Avx512 is the AVX path with its grey pixels on AVX-512 (sixteen floats a
-// register); its other kernels are those of AVX.
+// register); its other kernels are those of AVX. It needs AVX-512's
+// Foundation and its byte and word instructions, which the few integer
+// loops written for it beside the paths use.
 enum class Path { Portable, Sse2, Avx, Avx512 };
 
 // The kernels of one path: the transform's block work, the inverse pass's
