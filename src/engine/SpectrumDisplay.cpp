@@ -34,6 +34,9 @@ clComplexImage::SpectrumLook clComplexImage::spectrumLook(const ComplexValue& a,
 // that puts the zero frequency at n/2 - 1.
 int clComplexImage::displayPosition(int i, int n)
 {
+    // An even n that keeps every position within an Integer: the same
+    // whole numbers without the rounding.
+    if (n % 2 == 0 && n <= 32768 && i >= 0 && i <= n) return i <= n / 2 ? i + n / 2 - 1 : i - n / 2 - 1;
     const double h = n / 2.0;
     return numeric::toInteger(i <= h ? i + h - 1 : i - h - 1);
 }

@@ -218,7 +218,8 @@ void PictureSurface::coverOutsideSpans(const RowSpans& kept, int32_t colour)
     int changedTop = h, changedBottom = -1, changedLeft = w, changedRight = 0;
     for (int y = 0; y < h; ++y) {
         const RowSpan now = keptColumns(kept, y, w);
-        const RowSpan before = fromCover ? keptColumns(cover_.spans, y, w) : RowSpan{0, w};
+        const RowSpan last = fromCover || reuse ? keptColumns(cover_.spans, y, w) : RowSpan{0, w};
+        const RowSpan before = fromCover ? last : RowSpan{0, w};
         const RowSpan shownChange = changedColumns(before, now);
         if (shownChange.first < shownChange.second) {
             changedTop = std::min(changedTop, y);
@@ -226,7 +227,7 @@ void PictureSurface::coverOutsideSpans(const RowSpans& kept, int32_t colour)
             changedLeft = std::min(changedLeft, shownChange.first);
             changedRight = std::max(changedRight, shownChange.second);
         }
-        const RowSpan redraw = reuse ? changedColumns(keptColumns(cover_.spans, y, w), now) : RowSpan{0, w};
+        const RowSpan redraw = reuse ? changedColumns(last, now) : RowSpan{0, w};
         if (redraw.first < redraw.second)
             coverRow(reinterpret_cast<QRgb*>(screen_.scanLine(y)),
                      reinterpret_cast<const QRgb*>(image_.constScanLine(y)), now, redraw, fill);
