@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/InstructionPaths.h"
+
 #include <cmath>
 #include <limits>
 #include <random>
@@ -63,11 +65,14 @@ void expectExactLevels(const std::vector<ComplexValue>& samples, const char* wha
                     std::vector<int32_t> expected(n), actual(n, -7);
                     std::vector<uint32_t> grey(n, 7), expectedGrey(n);
                     ASSERT_TRUE(magnitudelevels::exactLevels(samples.data(), n, scale, expected.data()));
-                    ASSERT_TRUE(magnitudelevels::levels(samples.data(), n, scale, actual.data(), grey.data()));
-                    EXPECT_EQ(expected, actual) << what << ": vMax " << vMax << " factor " << factor << " sqrt "
-                                                << squareRoot << " invert " << invert;
                     for (int k = 0; k < n; ++k) expectedGrey[k] = static_cast<uint32_t>(expected[k]) * 0x010101u;
-                    EXPECT_EQ(expectedGrey, grey) << what;
+                    for (kernelpaths::Path path : availablePaths()) {
+                        ASSERT_TRUE(magnitudelevels::levelsOn(path, samples.data(), n, scale, actual.data(), grey.data()));
+                        EXPECT_EQ(expected, actual) << what << " on " << pathName(path) << ": vMax " << vMax
+                                                    << " factor " << factor << " sqrt " << squareRoot << " invert "
+                                                    << invert;
+                        EXPECT_EQ(expectedGrey, grey) << what << " on " << pathName(path);
+                    }
                 }
 }
 
@@ -98,7 +103,10 @@ TEST(MagnitudeLevels, TheExactRuleIsThatOfTheMagnitudes)
     ASSERT_TRUE(magnitudelevels::exactLevels(samples.data(), 300, scale, fromSamples.data()));
     EXPECT_EQ(fromMagnitudes, fromSamples);
     // A negative factor gives a negative level, which both report.
-    EXPECT_FALSE(magnitudelevels::levels(samples.data(), 300, LevelScale{1, -1, false, false}, fromSamples.data()));
+    for (kernelpaths::Path path : availablePaths())
+        EXPECT_FALSE(magnitudelevels::levelsOn(path, samples.data(), 300, LevelScale{1, -1, false, false},
+                                               fromSamples.data()))
+            << pathName(path);
 }
 
 TEST(MagnitudeLevels, TheLargestSquareIsThatOfEverySample)

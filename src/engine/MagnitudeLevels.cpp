@@ -6,6 +6,9 @@
 #include <cstring>
 
 #if defined(ORBISK_KERNELS_AVX)
+// GCC 12 takes the undefined upper halves that the AVX-512 casts start from
+// for uninitialised reads in its own header.
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 #include <immintrin.h>
 #endif
 
@@ -148,6 +151,57 @@ __attribute__((target("avx"))) bool levelsAvx(const ComplexValue* samples, int n
     return exactLevels(samples + i, n - i, scale, levels + i, greyPixels ? greyPixels + i : nullptr);
 }
 
+// The same sixteen samples at a time on AVX-512: the parts split into real
+// and imaginary ones first, the lane masks in mask registers; each float
+// step the same as above, so the same bound holds.
+template <bool SquareRoot, bool Invert>
+__attribute__((target("avx512f"))) bool levelsAvx512(const ComplexValue* samples, int n, const LevelScale& scale,
+                                                     float reciprocal, float factor, int32_t* levels,
+                                                     uint32_t* greyPixels)
+{
+    const __m512 grey = _mm512_set1_ps(65793.0f);
+    const float* parts = &samples[0].Re;
+    const __m512 k = _mm512_set1_ps(reciprocal), f = _mm512_set1_ps(factor);
+    const __m512 one = _mm512_set1_ps(1.0f), top = _mm512_set1_ps(255.0f), relative = _mm512_set1_ps(kRelative);
+    const __m512 absolute = _mm512_set1_ps(kAbsolute), smallest = _mm512_set1_ps(kSmallest);
+    const __m512i evens = _mm512_setr_epi32(0, 2, 4, 6, 8, 10, 12, 14, 16, 18, 20, 22, 24, 26, 28, 30);
+    const __m512i odds = _mm512_add_epi32(evens, _mm512_set1_epi32(1));
+    const bool tinyIsZero = SquareRoot || factor < kLargestTinyFactor;
+    constexpr int kNearest = _MM_FROUND_TO_NEAREST_INT | _MM_FROUND_NO_EXC;
+    int i = 0;
+    for (; i + 16 <= n; i += 16) {
+        const __m512 p0 = _mm512_loadu_ps(parts + 2 * i), p1 = _mm512_loadu_ps(parts + 2 * i + 16);
+        const __m512 a = _mm512_mul_ps(_mm512_permutex2var_ps(p0, evens, p1), k);
+        const __m512 b = _mm512_mul_ps(_mm512_permutex2var_ps(p0, odds, p1), k);
+        const __m512 w = _mm512_add_ps(_mm512_mul_ps(a, a), _mm512_mul_ps(b, b));
+        const __m512 u = _mm512_sqrt_ps(w);
+        __m512 t;
+        __mmask16 certain = 0xFFFF;
+        if constexpr (SquareRoot) {
+            const __mmask16 below = _mm512_cmp_ps_mask(u, one, _CMP_LT_OQ);
+            t = _mm512_maskz_mul_ps(static_cast<__mmask16>(~below), _mm512_sqrt_ps(u), f);
+            certain = _mm512_cmp_ps_mask(_mm512_abs_ps(_mm512_sub_ps(u, one)), relative, _CMP_GT_OQ);
+        } else {
+            t = _mm512_mul_ps(u, f);
+        }
+        const __m512 bound = _mm512_add_ps(_mm512_mul_ps(t, relative), absolute);
+        const __m512 low = _mm512_roundscale_ps(_mm512_min_ps(top, _mm512_sub_ps(t, bound)), kNearest);
+        __m512 level = _mm512_roundscale_ps(_mm512_min_ps(top, _mm512_add_ps(t, bound)), kNearest);
+        certain &= _mm512_cmp_ps_mask(low, level, _CMP_EQ_OQ);
+        if (!tinyIsZero) certain &= _mm512_cmp_ps_mask(w, smallest, _CMP_GE_OQ);
+        if constexpr (Invert) level = _mm512_sub_ps(top, level);
+        _mm512_storeu_si512(levels + i, _mm512_cvttps_epi32(level));
+        if (greyPixels) _mm512_storeu_si512(greyPixels + i, _mm512_cvttps_epi32(_mm512_mul_ps(level, grey)));
+        if (certain == 0xFFFF) continue;
+        for (int lane = 0; lane < 16; ++lane) {
+            if (certain & (1u << lane)) continue;
+            if (!exactLevel(samples[i + lane], scale, &levels[i + lane])) return false;
+            if (greyPixels) greyPixels[i + lane] = static_cast<uint32_t>(levels[i + lane]) * 0x010101u;
+        }
+    }
+    return exactLevels(samples + i, n - i, scale, levels + i, greyPixels ? greyPixels + i : nullptr);
+}
+
 #endif
 
 }  // namespace
@@ -181,16 +235,25 @@ float magnitudeOf(double square)
     return static_cast<float>(std::sqrt(square));
 }
 
-bool levels(const ComplexValue* samples, int n, const LevelScale& scale, int32_t* levels, uint32_t* greyPixels)
+bool levelsOn(kernelpaths::Path path, const ComplexValue* samples, int n, const LevelScale& scale, int32_t* levels,
+              uint32_t* greyPixels)
 {
 #if defined(ORBISK_KERNELS_AVX)
-    static const bool avx = kernelpaths::pathAvailable(kernelpaths::Path::Avx);
+    using kernelpaths::Path;
     // The float path needs a finite, normal reciprocal of the largest value
     // and a positive factor; anything else takes the exact rule.
     const double reciprocal = 255.0 / scale.vMax;
     const float factor = static_cast<float>(scale.factor);
-    if (avx && std::isnormal(static_cast<float>(reciprocal)) && factor > 0 && std::isfinite(factor)) {
-        const float k = static_cast<float>(reciprocal);
+    const bool floatsDo = std::isnormal(static_cast<float>(reciprocal)) && factor > 0 && std::isfinite(factor);
+    const float k = static_cast<float>(reciprocal);
+    if (path == Path::Avx512 && floatsDo) {
+        if (scale.squareRoot)
+            return scale.invert ? levelsAvx512<true, true>(samples, n, scale, k, factor, levels, greyPixels)
+                                : levelsAvx512<true, false>(samples, n, scale, k, factor, levels, greyPixels);
+        return scale.invert ? levelsAvx512<false, true>(samples, n, scale, k, factor, levels, greyPixels)
+                            : levelsAvx512<false, false>(samples, n, scale, k, factor, levels, greyPixels);
+    }
+    if (path == Path::Avx && floatsDo) {
         if (scale.squareRoot)
             return scale.invert ? levelsAvx<true, true>(samples, n, scale, k, factor, levels, greyPixels)
                                 : levelsAvx<true, false>(samples, n, scale, k, factor, levels, greyPixels);
@@ -198,7 +261,17 @@ bool levels(const ComplexValue* samples, int n, const LevelScale& scale, int32_t
                             : levelsAvx<false, false>(samples, n, scale, k, factor, levels, greyPixels);
     }
 #endif
+    (void)path;
     return exactLevels(samples, n, scale, levels, greyPixels);
+}
+
+bool levels(const ComplexValue* samples, int n, const LevelScale& scale, int32_t* levels, uint32_t* greyPixels)
+{
+    using kernelpaths::Path;
+    static const Path fastest = kernelpaths::pathAvailable(Path::Avx512) ? Path::Avx512
+                                : kernelpaths::pathAvailable(Path::Avx)  ? Path::Avx
+                                                                         : Path::Portable;
+    return levelsOn(fastest, samples, n, scale, levels, greyPixels);
 }
 
 bool exactLevels(const ComplexValue* samples, int n, const LevelScale& scale, int32_t* levels, uint32_t* greyPixels)

@@ -7,13 +7,14 @@
 // roots, the division by the largest value, the products, the rounding)
 // rounds correctly and so keeps the order. Hence the largest value shown is
 // that of the largest s. The levels themselves are computed in float, eight
-// samples at a time, with a bound on how far that result can lie from the
+// or sixteen samples at a time, with a bound on how far that result can lie from the
 // exact one; a level whose value lies nearer than the bound to a half-way
 // point between two levels (or to 1, where the square-root scale cuts off)
 // is computed again by the exact rule. Every level is therefore the exact
 // rule's, bit for bit.
 
 #include "engine/ComplexValue.h"
+#include "engine/fft/kernels/KernelPaths.h"
 #include "engine/fft/kernels/SpectrumKernels.h"
 
 #include <cstdint>
@@ -36,6 +37,10 @@ float magnitudeOf(double square);
 // table would give it.
 bool levels(const ComplexValue* samples, int n, const spectrumkernels::LevelScale& scale, int32_t* levels,
             uint32_t* greyPixels = nullptr);
+// The same on the given instruction-set path, which must be available; the
+// paths without a vector way of their own take the exact rule.
+bool levelsOn(kernelpaths::Path path, const ComplexValue* samples, int n, const spectrumkernels::LevelScale& scale,
+              int32_t* levels, uint32_t* greyPixels = nullptr);
 
 // The same by the exact rule alone, sample by sample: the reference the
 // tests hold the vector path to, and the path of processors without AVX.
