@@ -7,11 +7,11 @@
 // roots, the division by the largest value, the products, the rounding)
 // rounds correctly and so keeps the order. Hence the largest value shown is
 // that of the largest s. The levels themselves are computed in float, eight
-// or sixteen samples at a time, with a bound on how far that result can lie from the
-// exact one; a level whose value lies nearer than the bound to a half-way
-// point between two levels (or to 1, where the square-root scale cuts off)
-// is computed again by the exact rule. Every level is therefore the exact
-// rule's, bit for bit.
+// or sixteen samples at a time, with a bound on how far that result can lie
+// from the exact one; a level whose value lies nearer than the bound to a
+// half-way point between two levels (or to 1, where the square-root scale
+// cuts off) is computed again by the exact rule. Every level is therefore
+// the exact rule's, bit for bit.
 
 #include "engine/ComplexValue.h"
 #include "engine/fft/kernels/KernelPaths.h"
