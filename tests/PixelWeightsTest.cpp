@@ -32,9 +32,9 @@ struct Pixels {
 
 TEST(PixelWeights, EveryPathGivesThePlainLoopsPixels)
 {
-    for (Path path : {Path::Sse2, Path::Avx2}) {
+    for (Path path : {Path::Sse2, Path::Avx2, Path::Avx512}) {
         if (!pixelweights::available(path)) continue;
-        for (int n : {1, 3, 4, 7, 8, 9, 15, 16, 17, 256}) {
+        for (int n : {1, 3, 4, 7, 8, 9, 15, 16, 17, 31, 33, 256}) {
             const Pixels p(n);
             std::vector<uint32_t> expected(n), actual(n, 7);
             pixelweights::weigh(Path::Plain, p.from.data(), expected.data(), p.attenuation.data(), n);

@@ -80,49 +80,55 @@ void AttenuationTable::buildIdeal(const double* dx2, const double* dy2)
 void AttenuationTable::buildSmooth(const double* dx2, const double* dy2)
 {
     const RadialFilter& f = filter_;
-    const SmoothLowPass low(f.shape, f.order, f.pass == RadialPass::Band ? f.outer : f.radius, dy2);
-    const SmoothLowPass inner(f.shape, f.order, f.pass == RadialPass::Band ? f.inner : 0, dy2);
+    const SmoothLowPass low(f.shape, f.order, f.pass == RadialPass::Band ? f.outer : f.radius, dx2, dy2);
+    const SmoothLowPass inner(f.shape, f.order, f.pass == RadialPass::Band ? f.inner : 0, dx2, dy2);
     float blocked[N];
     for (int x = 0; x < N; ++x) {
         float* out = values_.data() + static_cast<size_t>(x) * N;
-        low.column(dx2[x], dy2, out);
+        low.column(x, dx2, dy2, out);
         switch (f.pass) {
         case RadialPass::Low: break;
         case RadialPass::High:
             for (int y = 0; y < N; ++y) out[y] = 1.0f - out[y];
             break;
         case RadialPass::Band:
-            inner.column(dx2[x], dy2, blocked);
+            inner.column(x, dx2, dy2, blocked);
             for (int y = 0; y < N; ++y) out[y] = (1.0f - blocked[y]) * out[y];
             break;
         }
     }
 }
 
-AttenuationTable::SmoothLowPass::SmoothLowPass(FilterShape shape, int order, double r, const double* dy2)
+AttenuationTable::SmoothLowPass::SmoothLowPass(FilterShape shape, int order, double r, const double* dx2,
+                                               const double* dy2)
     : gaussian(shape == FilterShape::Gaussian), order(order), r2(r * r), point(!(r > 0) || !(r2 > 0))
 {
     scale = point ? 0.0f : static_cast<float>(1.0 / r2);
-    if (gaussian && !point)
-        for (int y = 0; y < N; ++y) down[y] = static_cast<float>(std::exp(-dy2[y] / (2 * r2)));
+    if (!gaussian || point) return;
+    for (int y = 0; y < N; ++y) down[y] = static_cast<float>(std::exp(-dy2[y] / (2 * r2)));
+    // A centre on the diagonal gives both axes the same distances, and so
+    // the same factors.
+    if (std::equal(dx2, dx2 + N, dy2)) std::copy(down, down + N, across);
+    else
+        for (int x = 0; x < N; ++x) across[x] = static_cast<float>(std::exp(-dx2[x] / (2 * r2)));
 }
 
 // The Gaussian is the product of one factor per axis, exp(-dx2 / (2 r^2))
 // times exp(-dy2 / (2 r^2)); the Butterworth takes d2 / r^2 to the power n
 // by n - 1 products. Each loop runs down a whole column, for vector code.
-void AttenuationTable::SmoothLowPass::column(double dx2, const double* dy2, float* out) const
+void AttenuationTable::SmoothLowPass::column(int x, const double* dx2, const double* dy2, float* out) const
 {
     if (point) {
-        for (int y = 0; y < N; ++y) out[y] = dx2 + dy2[y] == 0 ? 1.0f : 0.0f;
+        for (int y = 0; y < N; ++y) out[y] = dx2[x] + dy2[y] == 0 ? 1.0f : 0.0f;
         return;
     }
     if (gaussian) {
-        const float across = static_cast<float>(std::exp(-dx2 / (2 * r2)));
-        for (int y = 0; y < N; ++y) out[y] = across * down[y];
+        const float a = across[x];
+        for (int y = 0; y < N; ++y) out[y] = a * down[y];
         return;
     }
     float q[N];
-    for (int y = 0; y < N; ++y) q[y] = static_cast<float>(dx2 + dy2[y]) * scale;
+    for (int y = 0; y < N; ++y) q[y] = static_cast<float>(dx2[x] + dy2[y]) * scale;
     for (int y = 0; y < N; ++y) out[y] = q[y];
     for (int k = 1; k < order; ++k)
         for (int y = 0; y < N; ++y) out[y] *= q[y];

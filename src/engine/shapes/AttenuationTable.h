@@ -42,16 +42,17 @@ private:
     void buildSmooth(const double* dx2, const double* dy2);
     // The smooth low-pass of one radius, column by column.
     struct SmoothLowPass {
-        SmoothLowPass(FilterShape shape, int order, double r, const double* dy2);
-        // Column x, at squared distance dx2 across, into out.
-        void column(double dx2, const double* dy2, float* out) const;
+        SmoothLowPass(FilterShape shape, int order, double r, const double* dx2, const double* dy2);
+        // Column x, at squared distance dx2[x] across, into out.
+        void column(int x, const double* dx2, const double* dy2, float* out) const;
 
         bool gaussian;
         int order;
         double r2;
         bool point;            // a radius of 0 or less
         float scale = 0;       // 1 / r^2
-        float down[Side] = {}; // the Gaussian's factors down a column
+        float down[Side] = {};   // the Gaussian's factors down a column
+        float across[Side] = {}; // and across, one for each column
     };
 
     RadialFilter filter_;

@@ -4,6 +4,9 @@
 
 #if defined(__x86_64__) && defined(__GNUC__)
 #define ORBISK_PIXEL_WEIGHTS_X86 1
+// GCC 12 takes the undefined upper halves that the AVX-512 casts start from
+// for uninitialised reads in its own header.
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 #include <immintrin.h>
 #endif
 
@@ -61,6 +64,27 @@ __attribute__((target("avx2"))) void avx2(const uint32_t* from, uint32_t* to, co
     _mm256_zeroupper();
     sse2(from + x, to + x, attenuation + x, n - x);
 }
+
+// Sixteen pixels at a time: each 128-bit quarter as above.
+__attribute__((target("avx512f,avx512bw"))) void avx512(const uint32_t* from, uint32_t* to, const float* attenuation,
+                                                        int n)
+{
+    int x = 0;
+    const __m512i zero = _mm512_setzero_si512(), opaque = _mm512_set1_epi32(static_cast<int>(0xFF000000u));
+    const __m512 full = _mm512_set1_ps(256.0f), half = _mm512_set1_ps(0.5f);
+    for (; x + 16 <= n; x += 16) {
+        const __m512i w32 =
+            _mm512_cvttps_epi32(_mm512_add_ps(_mm512_mul_ps(_mm512_loadu_ps(attenuation + x), full), half));
+        const __m512i w16 = _mm512_unpacklo_epi16(_mm512_packs_epi32(w32, w32), _mm512_packs_epi32(w32, w32));
+        const __m512i wFirst = _mm512_unpacklo_epi32(w16, w16), wSecond = _mm512_unpackhi_epi32(w16, w16);
+        const __m512i p = _mm512_loadu_si512(from + x);
+        const __m512i first = _mm512_srli_epi16(_mm512_mullo_epi16(_mm512_unpacklo_epi8(p, zero), wFirst), 8);
+        const __m512i second = _mm512_srli_epi16(_mm512_mullo_epi16(_mm512_unpackhi_epi8(p, zero), wSecond), 8);
+        _mm512_storeu_si512(to + x, _mm512_or_si512(_mm512_packus_epi16(first, second), opaque));
+    }
+    _mm256_zeroupper();
+    sse2(from + x, to + x, attenuation + x, n - x);
+}
 #endif
 
 } // namespace
@@ -72,6 +96,7 @@ bool available(Path path)
 #if defined(ORBISK_PIXEL_WEIGHTS_X86)
     case Path::Sse2: return true;
     case Path::Avx2: return kernelpaths::avx2Available();
+    case Path::Avx512: return kernelpaths::pathAvailable(kernelpaths::Path::Avx512);
 #endif
     default: return false;
     }
@@ -81,6 +106,7 @@ void weigh(Path path, const uint32_t* from, uint32_t* to, const float* attenuati
 {
     switch (path) {
 #if defined(ORBISK_PIXEL_WEIGHTS_X86)
+    case Path::Avx512: return avx512(from, to, attenuation, n);
     case Path::Avx2: return avx2(from, to, attenuation, n);
     case Path::Sse2: return sse2(from, to, attenuation, n);
 #endif
@@ -90,7 +116,10 @@ void weigh(Path path, const uint32_t* from, uint32_t* to, const float* attenuati
 
 void weigh(const uint32_t* from, uint32_t* to, const float* attenuation, int n)
 {
-    static const Path fastest = available(Path::Avx2) ? Path::Avx2 : available(Path::Sse2) ? Path::Sse2 : Path::Plain;
+    static const Path fastest = available(Path::Avx512) ? Path::Avx512
+                                : available(Path::Avx2)   ? Path::Avx2
+                                : available(Path::Sse2)   ? Path::Sse2
+                                                          : Path::Plain;
     weigh(fastest, from, to, attenuation, n);
 }
 

@@ -8,7 +8,7 @@
 
 namespace pixelweights {
 
-enum class Path { Plain, Sse2, Avx2 };
+enum class Path { Plain, Sse2, Avx2, Avx512 };
 
 bool available(Path path);
 // n pixels on the given path, which must be available.
