@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 QColor colourOf(int32_t c)
 {
@@ -200,7 +201,7 @@ void PictureSurface::invertColours()
     image_.invertPixels(QImage::InvertRgb);
 }
 
-void PictureSurface::coverOutsideSpans(const RowSpans& kept, int32_t colour)
+void PictureSurface::coverOutsideSpans(RowSpans kept, int32_t colour)
 {
     persistent_ = false;
     const QRgb fill = colourOf(colour).rgb();
@@ -232,7 +233,7 @@ void PictureSurface::coverOutsideSpans(const RowSpans& kept, int32_t colour)
             coverRow(reinterpret_cast<QRgb*>(screen_.scanLine(y)),
                      reinterpret_cast<const QRgb*>(image_.constScanLine(y)), now, redraw, fill);
     }
-    cover_ = Cover{true, imageGeneration_, fill, kept};
+    cover_ = Cover{true, imageGeneration_, fill, std::move(kept)};
     temporary_ = true;
     layerIsCover_ = true;
     if (!comparable) shownChanged();

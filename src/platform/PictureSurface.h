@@ -98,7 +98,7 @@ public:
     // off: the image itself is untouched. A drag redraws it on every mouse
     // move, so a cover after a cover redraws, and refreshes, only the
     // columns whose spans changed.
-    void coverOutsideSpans(const RowSpans& kept, int32_t colour);
+    void coverOutsideSpans(RowSpans kept, int32_t colour);
 
     // Colour value of the image's pixel (red in bits 0-7), -1 outside.
     int32_t pixel(int x, int y) const;

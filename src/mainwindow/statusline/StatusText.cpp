@@ -90,8 +90,10 @@ void StatusText::paintEvent(QPaintEvent* event)
     // Only the glyphs whose pixels may fall in the repainted columns.
     const qreal reach = inkReach();
     const qreal left = event->rect().left() - reach, right = event->rect().right() + 1 + reach;
-    QVector<quint32> indexes;
-    QVector<QPointF> positions;
+    QVector<quint32>& indexes = paintedIndexes_;
+    QVector<QPointF>& positions = paintedPositions_;
+    indexes.clear();   // keeping their room from paint to paint
+    positions.clear();
     const qsizetype count = glyphs_.indexes.size();
     for (qsizetype i = 0; i < count; ++i) {
         const qreal start = glyphs_.positions[i].x();
@@ -101,10 +103,10 @@ void StatusText::paintEvent(QPaintEvent* event)
         positions.append(glyphs_.positions[i]);
     }
     if (indexes.isEmpty()) return;
-    QGlyphRun run;
-    run.setRawFont(rawFont_);
-    run.setGlyphIndexes(indexes);
-    run.setPositions(positions);
+    run_.setRawFont(rawFont_);
+    run_.setGlyphIndexes(indexes);
+    run_.setPositions(positions);
+    QGlyphRun& run = run_;
     painter.drawGlyphRun(QPointF(0, baseline_), run);
 }
 

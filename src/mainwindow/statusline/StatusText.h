@@ -8,6 +8,7 @@
 // full text layout. Text the font has no glyph for is laid out the usual
 // way, and repainted whole.
 
+#include <QGlyphRun>
 #include <QRawFont>
 #include <QString>
 #include <QVector>
@@ -45,4 +46,8 @@ private:
     Glyphs glyphs_;
     qreal baseline_ = 0;   // for the field's height when the font was set
     int baselineHeight_ = -1;
+    // The glyphs a paint draws, kept with their room for the next paint.
+    QVector<quint32> paintedIndexes_;
+    QVector<QPointF> paintedPositions_;
+    QGlyphRun run_;
 };
