@@ -1,10 +1,10 @@
 // Tiles of sixteen columns by four rows: the levels in floats, as the AVX
-// path takes them (see FloatLevels in PassBody.h), and where one of a tile
-// lies too near a tie, or the scale does not suit floats, the tile's levels
-// from the quotient in doubles, eight at a time. Either way a level ends as
-// the float level * 65793, transposed within the 128-bit lanes into rows of
-// sixteen pixels. The columns beside the tiles and the rows under them go to
-// the AVX path.
+// path takes them (see FloatLevels.h), and where one of a tile lies too
+// near a tie, or the scale does not suit floats, the tile's levels from the
+// quotient in doubles, eight at a time. Either way a level ends as the float
+// level * 65793, transposed within the 128-bit lanes into rows of sixteen
+// pixels. The columns beside the tiles and the rows under them go to the AVX
+// path.
 #include "engine/fft/kernels/GreyPixelsAvx512.h"
 
 #include "engine/fft/kernels/FloatLevels.h"
