@@ -132,27 +132,26 @@ void makeHermitian(float* samples, int32_t n, const uint8_t* lineStates, int32_t
     }
 }
 
-// Scratch row x of a pair block <- columns y and y + 1 of the lines'
-// transforms G at position x, for the kRunLanes pairs from column first:
-// Z = G(x, y) + i G(x, y + 1), with G(x, .) = conj G(n - x, .) above n/2.
-void packPairs(float* row, const float* samples, int32_t n, int32_t x, int32_t first)
+// Scratch rows x and n - x of a pair block <- columns y and y + 1 of the
+// lines' transforms G at those positions, for the kRunLanes pairs from
+// column first, both from line x (x <= n/2): Z = G(x, y) + i G(x, y + 1),
+// with G(n - x, .) = conj G(x, .). mirror is null where n - x is no other
+// row (x = 0 or n/2).
+void packPairs(float* row, float* mirror, const float* samples, int32_t n, int32_t x, int32_t first)
 {
-    const bool mirrored = x > n / 2;
-    const float* g = samples + 2 * (static_cast<size_t>(mirrored ? n - x : x) * n + first);
+    const float* g = samples + 2 * (static_cast<size_t>(x) * n + first);
     // Two pairs a time: p = (a, b, c, d) is G(x, y) = a + ib, G(x, y + 1) = c + id.
     for (int j = 0; j < kRunLanes; j += 2) {
         const __m128 p = _mm_loadu_ps(g + 4 * j), q = _mm_loadu_ps(g + 4 * j + 4);
-        __m128 z;
-        if (!mirrored) {   // (a - d, b + c)
-            const __m128 ab = _mm_shuffle_ps(p, q, _MM_SHUFFLE(1, 0, 1, 0));
-            const __m128 dc = _mm_shuffle_ps(p, q, _MM_SHUFFLE(2, 3, 2, 3));
-            z = _mm_add_ps(ab, _mm_xor_ps(dc, kFlipRe));
-        } else {           // conjugates: (a + d, c - b)
-            const __m128 ac = _mm_shuffle_ps(p, q, _MM_SHUFFLE(2, 0, 2, 0));
-            const __m128 db = _mm_shuffle_ps(p, q, _MM_SHUFFLE(1, 3, 1, 3));
-            z = _mm_add_ps(ac, _mm_xor_ps(db, kFlipIm));
-        }
-        _mm_storeu_ps(row + 2 * j, z);
+        // (a - d, b + c)
+        const __m128 ab = _mm_shuffle_ps(p, q, _MM_SHUFFLE(1, 0, 1, 0));
+        const __m128 dc = _mm_shuffle_ps(p, q, _MM_SHUFFLE(2, 3, 2, 3));
+        _mm_storeu_ps(row + 2 * j, _mm_add_ps(ab, _mm_xor_ps(dc, kFlipRe)));
+        if (!mirror) continue;
+        // the conjugates: (a + d, c - b)
+        const __m128 ac = _mm_shuffle_ps(p, q, _MM_SHUFFLE(2, 0, 2, 0));
+        const __m128 db = _mm_shuffle_ps(p, q, _MM_SHUFFLE(1, 3, 1, 3));
+        _mm_storeu_ps(mirror + 2 * j, _mm_add_ps(ac, _mm_xor_ps(db, kFlipIm)));
     }
 }
 
@@ -160,27 +159,22 @@ void packPairs(float* row, const float* samples, int32_t n, int32_t x, int32_t f
 // The same four pairs at a time: the halves of the registers rearranged so
 // that each holds two neighbouring pairs, then packed as the SSE2 loop packs
 // them.
-__attribute__((target("avx"))) void packPairsAvx(float* row, const float* samples, int32_t n, int32_t x,
-                                                 int32_t first)
+__attribute__((target("avx"))) void packPairsAvx(float* row, float* mirror, const float* samples, int32_t n,
+                                                 int32_t x, int32_t first)
 {
-    const bool mirrored = x > n / 2;
-    const float* g = samples + 2 * (static_cast<size_t>(mirrored ? n - x : x) * n + first);
+    const float* g = samples + 2 * (static_cast<size_t>(x) * n + first);
     const __m256 flipRe = _mm256_castsi256_ps(_mm256_set_epi32(0, INT32_MIN, 0, INT32_MIN, 0, INT32_MIN, 0, INT32_MIN));
     const __m256 flipIm = _mm256_castsi256_ps(_mm256_set_epi32(INT32_MIN, 0, INT32_MIN, 0, INT32_MIN, 0, INT32_MIN, 0));
     for (int j = 0; j < kRunLanes; j += 4) {
         const __m256 pq = _mm256_loadu_ps(g + 4 * j), rs = _mm256_loadu_ps(g + 4 * j + 8);
         const __m256 p = _mm256_permute2f128_ps(pq, rs, 0x20), q = _mm256_permute2f128_ps(pq, rs, 0x31);
-        __m256 z;
-        if (!mirrored) {
-            const __m256 ab = _mm256_shuffle_ps(p, q, _MM_SHUFFLE(1, 0, 1, 0));
-            const __m256 dc = _mm256_shuffle_ps(p, q, _MM_SHUFFLE(2, 3, 2, 3));
-            z = _mm256_add_ps(ab, _mm256_xor_ps(dc, flipRe));
-        } else {
-            const __m256 ac = _mm256_shuffle_ps(p, q, _MM_SHUFFLE(2, 0, 2, 0));
-            const __m256 db = _mm256_shuffle_ps(p, q, _MM_SHUFFLE(1, 3, 1, 3));
-            z = _mm256_add_ps(ac, _mm256_xor_ps(db, flipIm));
-        }
-        _mm256_storeu_ps(row + 2 * j, z);
+        const __m256 ab = _mm256_shuffle_ps(p, q, _MM_SHUFFLE(1, 0, 1, 0));
+        const __m256 dc = _mm256_shuffle_ps(p, q, _MM_SHUFFLE(2, 3, 2, 3));
+        _mm256_storeu_ps(row + 2 * j, _mm256_add_ps(ab, _mm256_xor_ps(dc, flipRe)));
+        if (!mirror) continue;
+        const __m256 ac = _mm256_shuffle_ps(p, q, _MM_SHUFFLE(2, 0, 2, 0));
+        const __m256 db = _mm256_shuffle_ps(p, q, _MM_SHUFFLE(1, 3, 1, 3));
+        _mm256_storeu_ps(mirror + 2 * j, _mm256_add_ps(ac, _mm256_xor_ps(db, flipIm)));
     }
     _mm256_zeroupper();
 }
@@ -212,14 +206,17 @@ void toRealByHalves(const Kernels& kernels, float* data, int32_t n, int sign, co
     float* rows = scratchRows(n);
     const RowAddresses rowsAt = rowAddresses(n);
     for (int32_t first = 0; first < n; first += 2 * kRunLanes) {
-        for (int32_t x = 0; x < n; ++x) {
+        // Rows x and n - x from one reading of line x.
+        for (int32_t x = 0; x <= n / 2; ++x) {
+            float* row = packed.data() + x * 2 * kRunLanes;
+            float* mirror = x == 0 || x == n / 2 ? nullptr : packed.data() + (n - x) * 2 * kRunLanes;
 #if defined(ORBISK_KERNELS_AVX)
             if constexpr (Avx) {
-                packPairsAvx(packed.data() + x * 2 * kRunLanes, samples, n, x, first);
+                packPairsAvx(row, mirror, samples, n, x, first);
                 continue;
             }
 #endif
-            packPairs(packed.data() + x * 2 * kRunLanes, samples, n, x, first);
+            packPairs(row, mirror, samples, n, x, first);
         }
         for (int32_t r = 0; r < n; ++r) {
             rowsAt.in[r] = packed.data() + tables.reversed[r] * 2 * kRunLanes;
