@@ -83,6 +83,35 @@ TEST(FilterShapes, EachAttenuationFollowsItsFormula)
     }
 }
 
+// A centred filter's mirrored columns share their values; a table made
+// again for a centre off the middle has every column of its own. Each value
+// and the sum follow the filter's attenuation either way.
+TEST(FilterShapes, TheTableFollowsTheFilterWhereverItsCentreLies)
+{
+    AttenuationTable table;
+    for (const FilterShape shape : {FilterShape::Gaussian, FilterShape::Butterworth, FilterShape::Ideal})
+        for (const float centreX : {127.5f, 100.25f, 127.5f}) {
+            RadialFilter f;
+            f.pass = RadialPass::Band;
+            f.shape = shape;
+            f.order = 3;
+            f.inner = 9;
+            f.outer = 30;
+            f.centreX = centreX;
+            table.update(f);
+            double worst = 0, sum = 0;
+            for (int x = 0; x < 256; ++x)
+                for (int y = 0; y < 256; ++y) {
+                    const double dx = x - double(centreX), dy = y - 127.5;
+                    worst = std::max(worst, std::fabs(table.at(x, y) - f.attenuation(dx * dx + dy * dy)));
+                    sum += table.at(x, y);
+                }
+            const std::string which = "shape " + std::to_string(int(shape)) + ", centre " + std::to_string(centreX);
+            EXPECT_LT(worst, 2e-6) << which;
+            EXPECT_NEAR(table.sum(), sum, 1e-6 * sum) << which;   // summed in Single lanes
+        }
+}
+
 TEST(FilterShapes, ButterworthOfRisingOrderApproachesTheIdealCut)
 {
     double lastGap = 1e9;

@@ -48,14 +48,29 @@ void AttenuationTable::update(const RadialFilter& filter)
     double dx2[N], dy2[N];
     squaredDistances(filter.centreX, dx2);
     squaredDistances(filter.centreY, dy2);
+    // A column's attenuations depend on its distance across alone: a column
+    // at the distance of the one mirrored about the middle (as every column
+    // is for a centred filter) is that one, made once.
+    for (int x = 0; x < N; ++x) {
+        const int mirrored = N - 1 - x;
+        columnAt_[static_cast<size_t>(x)] = mirrored < x && dx2[mirrored] == dx2[x] ? columnAt_[static_cast<size_t>(mirrored)] : x;
+    }
     if (filter.shape == FilterShape::Ideal) buildIdeal(dx2, dy2);
     else buildSmooth(dx2, dy2);
     zeroColumns_.resize(N);
+    double sums[N];
     sum_ = 0;
     for (int x = 0; x < N; ++x) {
-        const float* c = column(x);
-        zeroColumns_[static_cast<size_t>(x)] = std::all_of(c, c + N, [](float a) { return a == 0.0f; });
-        sum_ += columnSum(c);
+        const int made = columnAt_[static_cast<size_t>(x)];
+        if (made == x) {
+            const float* c = column(x);
+            zeroColumns_[static_cast<size_t>(x)] = std::all_of(c, c + N, [](float a) { return a == 0.0f; });
+            sums[x] = columnSum(c);
+        } else {
+            zeroColumns_[static_cast<size_t>(x)] = zeroColumns_[static_cast<size_t>(made)];
+            sums[x] = sums[made];
+        }
+        sum_ += sums[x];
     }
 }
 
@@ -66,6 +81,7 @@ void AttenuationTable::buildIdeal(const double* dx2, const double* dy2)
     const RadialFilter& f = filter_;
     const float r2 = f.radius * f.radius, i2 = f.inner * f.inner, o2 = f.outer * f.outer;
     for (int x = 0; x < N; ++x) {
+        if (columnAt_[static_cast<size_t>(x)] != x) continue;
         float* out = values_.data() + static_cast<size_t>(x) * N;
         for (int y = 0; y < N; ++y) {
             const float d2 = static_cast<float>(dx2[x] + dy2[y]);
@@ -84,6 +100,7 @@ void AttenuationTable::buildSmooth(const double* dx2, const double* dy2)
     const SmoothLowPass inner(f.shape, f.order, f.pass == RadialPass::Band ? f.inner : 0, dx2, dy2);
     float blocked[N];
     for (int x = 0; x < N; ++x) {
+        if (columnAt_[static_cast<size_t>(x)] != x) continue;
         float* out = values_.data() + static_cast<size_t>(x) * N;
         low.column(x, dx2, dy2, out);
         switch (f.pass) {

@@ -6,6 +6,7 @@
 
 #include "engine/shapes/RadialFilter.h"
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -28,7 +29,7 @@ public:
     void update(const RadialFilter& filter);
     const RadialFilter& filter() const { return filter_; }
 
-    const float* column(int x) const { return values_.data() + static_cast<size_t>(x) * Side; }
+    const float* column(int x) const { return values_.data() + static_cast<size_t>(columnAt_[static_cast<size_t>(x)]) * Side; }
     float at(int x, int y) const { return column(x)[y]; }
     // Whether every attenuation of display column x is 0.
     bool columnIsZero(int x) const { return zeroColumns_[static_cast<size_t>(x)] != 0; }
@@ -38,6 +39,7 @@ public:
     double sum() const { return sum_; }
 
 private:
+    // The columns x with columnAt_[x] == x, into their place.
     void buildIdeal(const double* dx2, const double* dy2);
     void buildSmooth(const double* dx2, const double* dy2);
     // The smooth low-pass of one radius, column by column.
@@ -58,6 +60,8 @@ private:
     RadialFilter filter_;
     bool valid_ = false;
     std::vector<float> values_;
+    // Where column x is kept: x, or an earlier column of the same values.
+    std::array<int16_t, Side> columnAt_{};
     std::vector<uint8_t> zeroColumns_;
     double sum_ = 0;
     mutable std::vector<float> rows_;   // the table by rows, when it is not symmetric
