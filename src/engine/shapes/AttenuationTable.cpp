@@ -53,7 +53,8 @@ void AttenuationTable::update(const RadialFilter& filter)
     // is for a centred filter) is that one, made once.
     for (int x = 0; x < N; ++x) {
         const int mirrored = N - 1 - x;
-        columnAt_[static_cast<size_t>(x)] = mirrored < x && dx2[mirrored] == dx2[x] ? columnAt_[static_cast<size_t>(mirrored)] : x;
+        const bool same = mirrored < x && dx2[mirrored] == dx2[x];
+        columnAt_[static_cast<size_t>(x)] = static_cast<int16_t>(same ? columnAt_[static_cast<size_t>(mirrored)] : x);
     }
     if (filter.shape == FilterShape::Ideal) buildIdeal(dx2, dy2);
     else buildSmooth(dx2, dy2);

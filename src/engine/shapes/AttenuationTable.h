@@ -29,7 +29,10 @@ public:
     void update(const RadialFilter& filter);
     const RadialFilter& filter() const { return filter_; }
 
-    const float* column(int x) const { return values_.data() + static_cast<size_t>(columnAt_[static_cast<size_t>(x)]) * Side; }
+    const float* column(int x) const
+    {
+        return values_.data() + static_cast<size_t>(columnAt_[static_cast<size_t>(x)]) * Side;
+    }
     float at(int x, int y) const { return column(x)[y]; }
     // Whether every attenuation of display column x is 0.
     bool columnIsZero(int x) const { return zeroColumns_[static_cast<size_t>(x)] != 0; }
